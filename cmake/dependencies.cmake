@@ -20,3 +20,6 @@ pkg_check_modules(openssl REQUIRED IMPORTED_TARGET openssl)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(sdl_image REQUIRED IMPORTED_TARGET SDL2_image)
 pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
+
+# Vectors start at zero, and quaternions and matrices as the identity.
+add_compile_definitions(GLM_FORCE_CTOR_INIT)

@@ -21,6 +21,8 @@ add_compile_options(
   -Wno-invalid-offsetof
   # Designated initialisers leave out the members that keep their defaults on purpose.
   -Wno-missing-field-initializers
+  # Small vectors are meant to be copied, though their constructors are not trivial.
+  -Wno-range-loop-construct
   # Fused multiply-adds would make a seeded run differ between processors.
   -ffp-contract=off)
 

@@ -1,0 +1,84 @@
+#include "engine/core/asset_folder.hpp"
+#include "engine/core/color.hpp"
+#include "engine/core/math.hpp"
+#include "engine/core/ordered_map.hpp"
+#include "engine/core/parameters.hpp"
+#include "engine/core/reflect.hpp"
+#include "support/engine_test.hpp"
+
+namespace engine {
+namespace {
+
+enum class Rarity { Common, Rare };
+ENUM_NAMES(Rarity, Common, Rare)
+
+struct Parcel {
+    int coins = 5;
+    std::int64_t id = 0;
+    float weight = 0.6F;
+    Rarity rarity = Rarity::Common;
+    std::optional<std::string> note;
+    std::vector<bool> seals{true};
+    OrderedMap<Vec2> stops;
+    std::vector<Parcel> inner;
+    RECORD(Parcel, coins, id, weight, rarity, note, seals, stops, inner)
+};
+
+using Data = EngineTest;
+
+TEST_F(Data, ARecordRoundTripsInOrderAndKeepsWhatIsAbsent) {
+    const auto parcel = FromJson<Parcel>(Json::Parse(
+        R"({"stops":{"z":[1,2],"a":3},"id":"9007199254740993","rarity":"Rare","note":"\u001f","other":1})"));
+    EXPECT_EQ(ToJson(parcel).Dump(), R"({"coins":5,"id":9007199254740993,"weight":0.6,"rarity":"Rare",)"
+                                     R"("note":"\u001F","seals":[true],"stops":{"z":[1,2],"a":[3,3]},"inner":[]})");
+}
+
+TEST_F(Data, BadInputIsAnErrorAndNeverACrash) {
+    for (const std::string& text : std::vector<std::string>{
+             "", "{", "[]", R"({"coins":2147483648})", R"({"coins":1.5})", R"({"id":9223372036854775808})",
+             R"({"rarity":"Epic"})", R"({"weight":1e99})", R"({"inner":[{"note":1}]})", std::string(100'000, '[')}) {
+        EXPECT_THROW(FromJson<Parcel>(Json::Parse(text)), JsonError) << text.substr(0, 40);
+    }
+    EXPECT_THROW(Json(std::numeric_limits<double>::quiet_NaN()).Dump(), JsonError);
+}
+
+TEST_F(Data, AForgivingReadKeepsTheOldValueOfEachBadMember) {
+    Parcel parcel;
+    int problems = 0;
+    FromJson(Json::Parse(R"({"seals":[false,"x"],"weight":"heavy","typo":1,"coins":9})"), parcel,
+             {.unknownKeys = ReadOptions::UnknownKeys::Refuse, .onProblem = [&](const std::string&) { ++problems; }});
+    EXPECT_EQ(problems, 3);
+    EXPECT_EQ(parcel.seals, std::vector<bool>{true});
+    EXPECT_EQ(parcel.coins, 9);
+}
+
+TEST_F(Data, ParametersFillWholeValuesAndTexts) {
+    const Json document = Json::Parse(
+        R"({"parameters":{"color":"red","lip":"$color-20","size":[1,2]},"a":"$size","b":["$lip","${color}ish $5"]})");
+    EXPECT_EQ(Substitute(document, Json::Parse(R"({"color":"blue"})")).Dump(),
+              R"({"a":[1,2],"b":["blue-20","blueish $5"]})");
+    EXPECT_THROW(Substitute(document, Json::Parse(R"({"colour":"blue"})")), JsonError);
+}
+
+TEST_F(Data, ColoursComeFromThePalette) {
+    EXPECT_EQ(Color::Parse("ink@0.5"), Color::Parse("#27304D").WithAlpha(0.5F));
+    EXPECT_LT(Color::Parse("red-20").r, Color::Parse("red").r);
+    EXPECT_GT(Color::Parse("red+20").g, Color::Parse("red").g);
+    EXPECT_THROW(Color::Parse("reddish"), JsonError);
+}
+
+TEST_F(Data, AnAddressCannotLeaveTheAssetFolder) {
+    EXPECT_TRUE(Service<AssetFolder>().Exists("Assets/palette.json"));
+    EXPECT_THROW(Service<AssetFolder>().Read("Assets/../CMakeLists.txt"), AssetError);
+}
+
+TEST(Math, AnglesAreLeftHandedAndSurviveARoundTrip) {
+    EXPECT_LT(glm::distance(FromEuler({0, -90, 0}) * Vec3(1, 2, 3), Vec3(-3, 2, 1)), 1e-5F);
+    EXPECT_LT(glm::distance(LookRotation({0, -1, 1}) * kForward, glm::normalize(Vec3(0, -1, 1))), 1e-5F);
+    for (const Vec3& angles : {Vec3(0, 145, 0), Vec3(45, 347, 10), Vec3(270, 30, 0)}) {
+        EXPECT_LT(glm::distance(ToEuler(FromEuler(angles)), angles), 0.01F) << ToJson(angles).Dump();
+    }
+}
+
+}  // namespace
+}  // namespace engine
