@@ -69,6 +69,9 @@
 #define STATE(...) ::engine::detail::Append(described.fields, {ENGINE_FOR_EACH(ENGINE_STATE_FIELD, __VA_ARGS__)})
 /// Handles, or vectors of handles, that the injection container fills.
 #define INJECTED(...) ::engine::detail::Append(described.fields, {ENGINE_FOR_EACH(ENGINE_INJECTED_FIELD, __VA_ARGS__)})
+/// A handle that is filled from the registration with that id.
+#define INJECTED_BY_ID(member, registrationId) \
+    described.fields.emplace_back(ENGINE_FIELD(member, Injected)).id = (registrationId)
 /// Methods that content can bind to a control.
 #define OPERATIONS(...) ::engine::detail::Append(described.operations, {ENGINE_FOR_EACH(ENGINE_OPERATION, __VA_ARGS__)})
 #define IMPLEMENTS(...) ::engine::detail::Append(described.interfaces, {ENGINE_FOR_EACH(ENGINE_INTERFACE, __VA_ARGS__)})

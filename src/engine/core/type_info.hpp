@@ -69,6 +69,8 @@ struct Field {
     std::size_t offset;
     const ValueType& (*type)();
     Role role;
+    /// Injected: the id of the registration to take, if any.
+    std::string_view id = {};
 };
 
 /// A method that content can bind by name. It takes no argument or one, which is read from JSON.
