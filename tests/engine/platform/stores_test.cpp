@@ -1,0 +1,207 @@
+#include "engine/platform/stores.hpp"
+
+#include "engine/core/frame_loop.hpp"
+#include "engine/platform/application.hpp"
+#include "engine/platform/files.hpp"
+#include "support/engine_test.hpp"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <csignal>
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// One start of the game on a data folder.
+struct Start {
+    explicit Start(const std::string& folder) {
+        Service<Application>().dataFolder = folder;
+        Service<Saves>();
+    }
+
+    static void Step(double seconds = FrameLoop::kDefaultStep) { Service<FrameLoop>().Step(seconds); }
+    static void Buy(int gold, int boosters) {
+        Service<SaveFile>().Save("Gold", gold);
+        Service<Preferences>().SetInt("Boosters", boosters);
+    }
+    static std::pair<int, int> Holdings() { return {Service<SaveFile>().Load("Gold", -1), Service<Preferences>().GetInt("Boosters", -1)}; }
+
+    Runtime runtime;
+    LogCapture log;
+};
+
+// No file can grow while this lives.
+class FullDisk {
+public:
+    FullDisk() : _oldHandler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_oldLimit);
+        const rlimit none{0, _oldLimit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_oldLimit);
+        std::signal(SIGXFSZ, _oldHandler);
+    }
+
+private:
+    void (*_oldHandler)(int);
+    rlimit _oldLimit{};
+};
+
+class StoresTest : public testing::Test {
+protected:
+    void SaveFirstPurchase() const {
+        const Start start(folder);
+        Start::Buy(100, 1);
+    }
+
+    // Runs in a child process, which must come to the end of the code, and then dies without any clean-up.
+    static void RunAndKill(FunctionRef<void()> code) {
+        const pid_t child = fork();
+        if (child == 0) {
+            code();
+            _exit(EXIT_FAILURE);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    }
+
+    Files::TemporaryFolder temporary;
+    std::string folder = temporary.Path() + "/data";
+    std::string database = folder + "/save.db";
+};
+
+TEST_F(StoresTest, ValuesAndDeletionsSurviveARestartInAPrivateFile) {
+    const std::string text("quote' \"日本\" \0 end", 21);
+    {
+        const Start start(folder);
+        Service<Preferences>().SetString("Key", text);
+        Service<Preferences>().SetInt("Gone", 1);
+        Service<SaveFile>().Save("Key", std::vector{1, 2});
+        Start::Step();
+        Service<Preferences>().DeleteKey("Gone");
+    }
+    {
+        const Start start(folder);
+        EXPECT_THAT(Service<Preferences>().Keys(), testing::ElementsAre("Key"));
+        EXPECT_EQ(Service<Preferences>().GetString("Key"), text);
+        EXPECT_EQ(Service<SaveFile>().Load<std::vector<int>>("Key"), (std::vector{1, 2}));
+        Service<SaveFile>().DeleteAll();
+    }
+    const Start start(folder);
+    EXPECT_FALSE(Service<SaveFile>().HasKey("Key"));
+    EXPECT_TRUE(Service<Preferences>().HasKey("Key"));
+    struct stat facts{};
+    ASSERT_EQ(stat(database.c_str(), &facts), 0);
+    EXPECT_EQ(facts.st_mode & 0777, 0600U);
+}
+
+TEST_F(StoresTest, AValueOfTheWrongKindReadsAsTheFallbackAndAnUnstorableOneIsRefused) {
+    const Start start("");
+    Service<Preferences>().SetString("Text", "7");
+    Service<SaveFile>().Save("Text", std::string("seven"));
+    EXPECT_EQ(Service<Preferences>().GetInt("Text", 3), 3);
+    EXPECT_EQ(Service<SaveFile>().Load("Text", 3), 3);
+    EXPECT_THROW(Service<SaveFile>().Save("Number", std::nan("")), JsonError);
+    EXPECT_FALSE(Service<SaveFile>().HasKey("Number"));
+}
+
+TEST_F(StoresTest, AKillKeepsWholeFramesOnly) {
+    RunAndKill([this] {
+        const Start start(folder);
+        Start::Buy(100, 1);
+        Start::Step();
+        Service<SaveFile>().Save("Gold", 0);
+        std::raise(SIGKILL);
+    });
+    const Start start(folder);
+    EXPECT_EQ(Start::Holdings(), std::pair(100, 1));
+}
+
+TEST_F(StoresTest, ADamagedFileIsSetAsideEachTimeAndTheGameStartsFresh) {
+    SaveFirstPurchase();
+    std::string scribbled = *Files::Read(database);
+    std::fill(scribbled.begin() + 4096, scribbled.end(), 'x');
+    int number = 0;
+    for (const std::string& content : {scribbled, std::string(200, '?')}) {
+        Files::Write(database, content);
+        Start start(folder);
+        EXPECT_EQ(start.log.TakeErrors("set aside"), 1);
+        EXPECT_EQ(Start::Holdings(), std::pair(-1, -1));
+        EXPECT_EQ(Files::Read(fmt::format("{}.damaged-{}", database, ++number)), content);
+        Start::Buy(5, 5);
+    }
+    const Start start(folder);
+    EXPECT_EQ(Start::Holdings(), std::pair(5, 5));
+}
+
+TEST_F(StoresTest, AFullDiskIsReportedOnceAndTheWriteIsTriedAgain) {
+    SaveFirstPurchase();
+    RunAndKill([this] {
+        Start start(folder);
+        {
+            const FullDisk full;
+            Start::Buy(0, 2);
+            for (int i = 0; i < 3; ++i) Start::Step(2);
+        }
+        Start::Step(2);
+        if (start.log.TakeErrors("Cannot save") == 1) std::raise(SIGKILL);
+    });
+    const Start start(folder);
+    EXPECT_EQ(Start::Holdings(), std::pair(0, 2));
+}
+
+TEST_F(StoresTest, AReadOnlyFolderIsReadAndLeftIntact) {
+    constexpr uid_t kNobody = 65534;
+    RunAndKill([this] {
+        const Start start(folder);
+        Start::Buy(100, 1);
+        Start::Step();
+        std::raise(SIGKILL);
+    });
+    // First with the log that the kill left behind, then without one.
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_EQ(Files::Exists(database + "-wal"), round == 0);
+        for (const std::string& path : {temporary.Path(), folder, database, database + "-wal"}) chmod(path.c_str(), 0555);
+        RunAndKill([this] {
+            if (getuid() == 0 && setuid(kNobody) != 0) return;
+            Start start(folder);
+            const bool wasRead = Start::Holdings() == std::pair(100, 1);
+            Start::Buy(0, 2);
+            Start::Step();
+            if (wasRead && start.log.TakeErrors("Cannot save") == 1) std::raise(SIGKILL);
+        });
+        for (const std::string& path : {temporary.Path(), folder, database, database + "-wal"}) chmod(path.c_str(), 0700);
+        const Start start(folder);
+        EXPECT_EQ(Start::Holdings(), std::pair(100, 1));
+    }
+}
+
+TEST_F(StoresTest, ASecondCopyOnTheSameFolderIsRefused) {
+    const Start first(folder);
+    EXPECT_THAT([this] { Start second(folder); }, ThrowsMessage<std::runtime_error>(HasSubstr("Another copy")));
+}
+
+TEST_F(StoresTest, AFileIsReplacedWholeOrNotAtAll) {
+    const std::string path = temporary.Path() + "/record.data";
+    EXPECT_EQ(Files::Read(path), std::nullopt);
+    Files::Write(path, "old");
+    {
+        const FullDisk full;
+        EXPECT_THROW(Files::Write(path, "new"), Files::Error);
+    }
+    EXPECT_EQ(Files::Read(path), "old");
+    EXPECT_FALSE(Files::Exists(path + ".temp"));
+}
+
+}  // namespace
+}  // namespace engine
