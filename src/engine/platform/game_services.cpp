@@ -14,11 +14,17 @@ Task<T> AppleIsNotAvailable() {
 
 }  // namespace
 
-Task<AppleCredentialState> AppleSignIn::GetCredentialState(std::string) { return AppleIsNotAvailable<AppleCredentialState>(); }
+Task<AppleCredentialState> AppleSignIn::GetCredentialState(std::string) {
+    return AppleIsNotAvailable<AppleCredentialState>();
+}
 
-Task<std::optional<AppleIdCredential>> AppleSignIn::QuickLogin() { return AppleIsNotAvailable<std::optional<AppleIdCredential>>(); }
+Task<std::optional<AppleIdCredential>> AppleSignIn::QuickLogin() {
+    return AppleIsNotAvailable<std::optional<AppleIdCredential>>();
+}
 
-Task<std::optional<AppleIdCredential>> AppleSignIn::Login(LoginOptions) { return AppleIsNotAvailable<std::optional<AppleIdCredential>>(); }
+Task<std::optional<AppleIdCredential>> AppleSignIn::Login(LoginOptions) {
+    return AppleIsNotAvailable<std::optional<AppleIdCredential>>();
+}
 
 Task<GoogleSignInStatus> GoogleSignIn::SignIn() {
     Log::Debug("Google sign-in is not available on this platform");

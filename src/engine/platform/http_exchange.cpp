@@ -19,7 +19,8 @@ constexpr size_t kLargestReply = size_t{64} << 20;
 
 bool IsToken(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) {
-        return c > ' ' && c < 0x7F && std::string_view("\"(),/:;<=>?@[\\]{}").find(static_cast<char>(c)) == std::string_view::npos;
+        return c > ' ' && c < 0x7F &&
+               std::string_view("\"(),/:;<=>?@[\\]{}").find(static_cast<char>(c)) == std::string_view::npos;
     });
 }
 
@@ -42,7 +43,8 @@ std::string Gzip(std::string& text) {
     constexpr int kGzipWrapper = 16;
     constexpr int kMemoryLevel = 8;
     z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, MAX_WBITS + kGzipWrapper, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, MAX_WBITS + kGzipWrapper, kMemoryLevel,
+                     Z_DEFAULT_STRATEGY) != Z_OK) {
         throw std::bad_alloc();
     }
     std::string packed(deflateBound(&stream, text.size()), '\0');
@@ -84,7 +86,8 @@ HttpExchange::HttpExchange(HttpRequest request)
     _host = uri->host;
 
     CURL* easy = _easy.get();
-    curl_easy_setopt(easy, CURLOPT_URL, uri->With(EscapeStrays(uri->path), EscapeStrays(uri->query)).ToString().c_str());
+    curl_easy_setopt(easy, CURLOPT_URL,
+                     uri->With(EscapeStrays(uri->path), EscapeStrays(uri->query)).ToString().c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     // An id of ".." in a path must not lead to another resource.
     curl_easy_setopt(easy, CURLOPT_PATH_AS_IS, 1L);
@@ -97,7 +100,11 @@ HttpExchange::HttpExchange(HttpRequest request)
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendToBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &_replyBody);
     if (_request.decompressReply) curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
-    if (_request.cookies) curl_easy_setopt(easy, CURLOPT_SHARE, _request.cookies->_share->handle.get());
+    if (_request.cookies) {
+        curl_easy_setopt(easy, CURLOPT_SHARE, _request.cookies->_share->handle.get());
+        // The empty name switches cookies on without reading a file.
+        curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");
+    }
     SetBody();
     SetHeaders();
 }
@@ -115,7 +122,9 @@ void HttpExchange::SetBody() {
 }
 
 void HttpExchange::SetHeaders() {
-    const auto add = [this](const std::string& line) { _headers.reset(curl_slist_append(_headers.release(), line.c_str())); };
+    const auto add = [this](const std::string& line) {
+        _headers.reset(curl_slist_append(_headers.release(), line.c_str()));
+    };
     for (const auto& [name, value] : _request.headers) {
         if (!IsToken(name)) Refuse("The name of a header is not valid");
         if (!IsHeaderValue(value)) Refuse(fmt::format("The value of the header {} is not valid", name));
@@ -129,13 +138,15 @@ void HttpExchange::SetHeaders() {
 HttpResponse HttpExchange::Finish(int result) {
     if (result != CURLE_OK) {
         const auto kind = result == CURLE_OPERATION_TIMEDOUT ? HttpError::Kind::Timeout : HttpError::Kind::Network;
-        const char* why = result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(static_cast<CURLcode>(result));
+        const char* why =
+            result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(static_cast<CURLcode>(result));
         throw HttpError(kind, fmt::format("{}: {}", _host, why));
     }
     long status = 0;
     curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
     HttpResponse response{.status = static_cast<int>(status), .body = std::move(_replyBody)};
-    for (curl_header* header = nullptr; (header = curl_easy_nextheader(_easy.get(), CURLH_HEADER, -1, header)) != nullptr;) {
+    for (curl_header* header = nullptr;
+         (header = curl_easy_nextheader(_easy.get(), CURLH_HEADER, -1, header)) != nullptr;) {
         response.headers.emplace_back(header->name, header->value);
     }
     return response;

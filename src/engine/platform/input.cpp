@@ -12,8 +12,9 @@ std::optional<Key> KeyNamed(std::string_view name) {
     if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return static_cast<Key>(name[0] - 'a');
     static constexpr std::pair<std::string_view, Key> kNames[] = {
         {"escape", Key::Escape}, {"enter", Key::Enter}, {"backspace", Key::Backspace}, {"delete", Key::Delete},
-        {"tab", Key::Tab}, {"space", Key::Space}, {"left", Key::Left}, {"right", Key::Right}, {"up", Key::Up},
-        {"down", Key::Down}, {"home", Key::Home}, {"end", Key::End}, {"paste", Key::Paste},
+        {"tab", Key::Tab},       {"space", Key::Space}, {"left", Key::Left},           {"right", Key::Right},
+        {"up", Key::Up},         {"down", Key::Down},   {"home", Key::Home},           {"end", Key::End},
+        {"paste", Key::Paste},
     };
     for (const auto& [known, key] : kNames) {
         if (known == name) return key;
@@ -25,7 +26,9 @@ Input::Input() {
     Service<FrameLoop>().Add(Phase::Input, [this] { BeginFrame(); });
 }
 
-bool Input::KeyPressed(Key key) const { return std::find(_frame.keys.begin(), _frame.keys.end(), key) != _frame.keys.end(); }
+bool Input::KeyPressed(Key key) const {
+    return std::find(_frame.keys.begin(), _frame.keys.end(), key) != _frame.keys.end();
+}
 
 void Input::QueueMove(Vec2 point) { _queue.push_back({.kind = Queued::Kind::Move, .value = point}); }
 

@@ -28,7 +28,8 @@ struct Damaged : std::runtime_error {
 
 [[noreturn]] void Fail(sqlite3* connection) {
     const int code = sqlite3_errcode(connection);
-    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR) throw Damaged(sqlite3_errmsg(connection));
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR)
+        throw Damaged(sqlite3_errmsg(connection));
     throw std::runtime_error(sqlite3_errmsg(connection));
 }
 
@@ -43,7 +44,8 @@ public:
 
     // Binds the next parameter. The text must outlive the statement.
     Statement& Bind(const std::string& text) {
-        if (sqlite3_bind_text64(_statement, ++_bound, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8) != SQLITE_OK) {
+        if (sqlite3_bind_text64(_statement, ++_bound, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8) !=
+            SQLITE_OK) {
             Fail(_connection);
         }
         return *this;
@@ -99,7 +101,10 @@ void SaveDatabase::Write(const std::vector<Change>& changes) {
         Statement(connection, "BEGIN IMMEDIATE").Step();
         for (const auto& [table, key, value] : changes) {
             if (value) {
-                Statement(connection, fmt::format("REPLACE INTO {} VALUES (?, ?)", NameOf(table))).Bind(key).Bind(*value).Step();
+                Statement(connection, fmt::format("REPLACE INTO {} VALUES (?, ?)", NameOf(table)))
+                    .Bind(key)
+                    .Bind(*value)
+                    .Step();
             } else {
                 Statement(connection, fmt::format("DELETE FROM {} WHERE key = ?", NameOf(table))).Bind(key).Step();
             }
@@ -134,6 +139,8 @@ void SaveDatabase::Open(const std::string& name, int flags) {
 }
 
 void SaveDatabase::OpenForWriting() {
+    // The folder was out of reach at the start, and this run began without the save that it turns out to hold.
+    if (!_claim && Files::Exists(_path)) throw std::runtime_error("start the game again to load this save");
     ClaimFolder();
     // Created here to be private; SQLite gives its log the same permissions.
     Files::Append(_path, "");

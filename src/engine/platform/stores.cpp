@@ -27,7 +27,8 @@ void LoadRows(const SaveDatabase::Rows& rows, Saves::Table& table) {
 void CollectChanges(const Saves::Table& table, SaveDatabase::Table name, std::vector<SaveDatabase::Change>& changes) {
     for (const std::string& key : table.changed) {
         const auto found = table.values.find(key);
-        changes.push_back({name, key, found != table.values.end() ? std::optional(found->second.Dump()) : std::nullopt});
+        changes.push_back(
+            {name, key, found != table.values.end() ? std::optional(found->second.Dump()) : std::nullopt});
     }
 }
 
@@ -94,7 +95,8 @@ const Json* Store::Find(std::string_view key) const {
 
 void Store::Put(std::string_view key, const Json& value) {
     if (const Json* old = Find(key); old != nullptr && *old == value) return;
-    // What is kept is what the next run will read, and a bad value fails its writer instead of the whole frame's commit.
+    // What is kept is what the next run will read, and a bad value fails its writer instead of the whole frame's
+    // commit.
     Json stored = Json::Parse(value.Dump());
     _table.values[std::string(key)] = std::move(stored);
     _table.changed.emplace(key);

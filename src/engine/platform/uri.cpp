@@ -51,7 +51,8 @@ std::string PercentEncode(std::string_view text) {
 }
 
 std::optional<Uri> Uri::Parse(std::string_view text) {
-    if (std::any_of(text.begin(), text.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; })) return std::nullopt;
+    if (std::any_of(text.begin(), text.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; }))
+        return std::nullopt;
 
     Uri uri;
     for (const unsigned char c : TakeUntil(text, ":")) uri.scheme += static_cast<char>(std::tolower(c));

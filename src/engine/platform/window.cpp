@@ -51,7 +51,8 @@ void RequireDisplay() {
 Viewport FitDisplay() {
     SDL_Rect usable{0, 0, kScreenWidth / 2, kScreenHeight / 2};
     SDL_GetDisplayUsableBounds(0, &usable);
-    return Letterbox(std::min(usable.w, kScreenWidth), static_cast<int>(static_cast<float>(usable.h) * kShareOfDisplay));
+    return Letterbox(std::min(usable.w, kScreenWidth),
+                     static_cast<int>(static_cast<float>(usable.h) * kShareOfDisplay));
 }
 
 std::optional<Key> Translate(const SDL_Keysym& key) {

@@ -41,7 +41,9 @@ protected:
         serving.emplace(server);
     }
 
-    std::string Url(std::string_view path = "/") const { return fmt::format("http://127.0.0.1:{}{}", serving->port, path); }
+    std::string Url(std::string_view path = "/") const {
+        return fmt::format("http://127.0.0.1:{}{}", serving->port, path);
+    }
 
     static HttpResponse Exchange(HttpRequest request) {
         const Task<HttpResponse> task = Service<Http>().Send(std::move(request));
@@ -74,14 +76,16 @@ TEST_F(HttpTest, SendsWhatItWasGivenAndNothingElse) {
         response.set_content("caf\xE9", "text/plain; charset=ISO-8859-1");
     };
     const std::string body(2'000'000, '\0');
-    const HttpResponse response = Exchange({.method = "PUT", .url = Url("/a/../b?q=%2F é"), .headers = {{"X-One", "1"}}, .body = body});
+    const HttpResponse response =
+        Exchange({.method = "PUT", .url = Url("/a/../b?q=%2F é"), .headers = {{"X-One", "1"}}, .body = body});
     EXPECT_EQ(response.status, 404);
     EXPECT_EQ(response.Text(), "café");
     EXPECT_EQ(seen.at(0).method, "PUT");
     EXPECT_EQ(seen[0].target, "/a/../b?q=%2F%20%C3%A9");
     EXPECT_TRUE(seen[0].body == body);
     EXPECT_EQ(seen[0].get_header_value("X-One"), "1");
-    for (const char* name : {"Content-Type", "Expect", "Accept", "Accept-Encoding"}) EXPECT_FALSE(seen[0].has_header(name)) << name;
+    for (const char* name : {"Content-Type", "Expect", "Accept", "Accept-Encoding"})
+        EXPECT_FALSE(seen[0].has_header(name)) << name;
 }
 
 TEST_F(HttpTest, RefusesUnsafeRequestsAndFollowsNoRedirect) {
@@ -110,7 +114,8 @@ TEST_F(HttpTest, CookiesGoBackOnlyWithTheirJar) {
 TEST_F(HttpTest, CompressesBothWaysWhenAsked) {
     const std::string text(5000, 'a');
     reply = [&](httplib::Response& response) { response.set_content(text, "text/plain"); };
-    const HttpResponse response = Exchange({.method = "POST", .url = Url(), .body = text, .decompressReply = true, .compressBody = true});
+    const HttpResponse response =
+        Exchange({.method = "POST", .url = Url(), .body = text, .decompressReply = true, .compressBody = true});
     EXPECT_LT(std::stoi(seen.at(0).get_header_value("Content-Length")), 100);
     EXPECT_EQ(seen[0].body, text);
     EXPECT_EQ(response.Header("content-encoding"), "gzip");
@@ -126,14 +131,17 @@ TEST_F(HttpTest, TellsATimeoutFromANetworkFailure) {
     // It accepts connections and never answers.
     httplib::Server silent;
     const int port = silent.bind_to_any_port("127.0.0.1");
-    EXPECT_EQ(FailureOf({.url = fmt::format("http://127.0.0.1:{}/", port), .timeoutSeconds = 0.05}), HttpError::Kind::Timeout);
+    EXPECT_EQ(FailureOf({.url = fmt::format("http://127.0.0.1:{}/", port), .timeoutSeconds = 0.05}),
+              HttpError::Kind::Timeout);
 }
 
 TEST_F(HttpTest, RefusesACertificateThatNobodyVouchesFor) {
-    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free);
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"),
+                                                                  EVP_PKEY_free);
     const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
     X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
     X509_set_issuer_name(certificate.get(), name);
     X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
     X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);

@@ -17,8 +17,9 @@ protected:
         std::vector<std::string> frames;
         for (int i = 0; i < count; ++i) {
             Step();
-            frames.push_back(fmt::format("{}{}{}at {} by {}", input.Pressed() ? "pressed " : "", input.Held() ? "held " : "",
-                                         input.Released() ? "released " : "", input.Pointer().x, input.PointerDelta().x));
+            frames.push_back(fmt::format("{}{}{}at {} by {}", input.Pressed() ? "pressed " : "",
+                                         input.Held() ? "held " : "", input.Released() ? "released " : "",
+                                         input.Pointer().x, input.PointerDelta().x));
         }
         return frames;
     }
@@ -33,7 +34,8 @@ TEST_F(InputTest, AWholeDragInsideOneFrameIsSpreadOverThree) {
     input.QueueMove({30, 0});
     input.QueueRelease();
     input.QueueMove({99, 0});
-    EXPECT_THAT(Frames(5), ElementsAre("pressed held at 10 by 0", "held at 30 by 20", "released at 30 by 0", "at 99 by 69", "at 99 by 0"));
+    EXPECT_THAT(Frames(5), ElementsAre("pressed held at 10 by 0", "held at 30 by 20", "released at 30 by 0",
+                                       "at 99 by 69", "at 99 by 0"));
 }
 
 TEST_F(InputTest, ADoubleTapLosesNeitherTapAndAStrayReleaseIsIgnored) {
@@ -42,7 +44,8 @@ TEST_F(InputTest, ADoubleTapLosesNeitherTapAndAStrayReleaseIsIgnored) {
         input.QueuePress({x, 0});
         input.QueueRelease();
     }
-    EXPECT_THAT(Frames(4), ElementsAre("pressed held at 1 by 0", "released at 1 by 0", "pressed held at 2 by 0", "released at 2 by 0"));
+    EXPECT_THAT(Frames(4), ElementsAre("pressed held at 1 by 0", "released at 1 by 0", "pressed held at 2 by 0",
+                                       "released at 2 by 0"));
 }
 
 TEST_F(InputTest, KeysAndTextKeepTheirOrder) {

@@ -26,8 +26,9 @@ TEST_F(ServicesTest, TheBrowserOpensOnlyWebAddresses) {
 }
 
 TEST(DeviceTest, ReadsTheLanguageOfALocale) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"pt_BR.UTF-8", "pt"}, {"de:en", "de"}, {"zh_CN", "zh-Hans"}, {"zh_TW.UTF-8", "zh-Hant"}, {"C.UTF-8", "en"}, {"", "en"}};
+    const std::pair<const char*, const char*> cases[] = {{"pt_BR.UTF-8", "pt"}, {"de:en", "de"},
+                                                         {"zh_CN", "zh-Hans"},  {"zh_TW.UTF-8", "zh-Hant"},
+                                                         {"C.UTF-8", "en"},     {"", "en"}};
     for (const auto& [locale, language] : cases) {
         Device device;
         device.SetLanguageFromLocale(locale);

@@ -32,7 +32,9 @@ struct Start {
         Service<SaveFile>().Save("Gold", gold);
         Service<Preferences>().SetInt("Boosters", boosters);
     }
-    static std::pair<int, int> Holdings() { return {Service<SaveFile>().Load("Gold", -1), Service<Preferences>().GetInt("Boosters", -1)}; }
+    static std::pair<int, int> Holdings() {
+        return {Service<SaveFile>().Load("Gold", -1), Service<Preferences>().GetInt("Boosters", -1)};
+    }
 
     Runtime runtime;
     LogCapture log;
@@ -171,7 +173,8 @@ TEST_F(StoresTest, AReadOnlyFolderIsReadAndLeftIntact) {
     // First with the log that the kill left behind, then without one.
     for (int round = 0; round < 2; ++round) {
         ASSERT_EQ(Files::Exists(database + "-wal"), round == 0);
-        for (const std::string& path : {temporary.Path(), folder, database, database + "-wal"}) chmod(path.c_str(), 0555);
+        for (const std::string& path : {temporary.Path(), folder, database, database + "-wal"})
+            chmod(path.c_str(), 0555);
         RunAndKill([this] {
             if (getuid() == 0 && setuid(kNobody) != 0) return;
             Start start(folder);
@@ -180,7 +183,8 @@ TEST_F(StoresTest, AReadOnlyFolderIsReadAndLeftIntact) {
             Start::Step();
             if (wasRead && start.log.TakeErrors("Cannot save") == 1) std::raise(SIGKILL);
         });
-        for (const std::string& path : {temporary.Path(), folder, database, database + "-wal"}) chmod(path.c_str(), 0700);
+        for (const std::string& path : {temporary.Path(), folder, database, database + "-wal"})
+            chmod(path.c_str(), 0700);
         const Start start(folder);
         EXPECT_EQ(Start::Holdings(), std::pair(100, 1));
     }
