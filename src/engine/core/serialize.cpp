@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 
 namespace engine {
@@ -21,20 +20,16 @@ const T& As(const void* value) {
     return *static_cast<const T*>(value);
 }
 
-/// Servers quote 64-bit integers, which their clients might otherwise round.
-std::int64_t ReadInt64(const Json& json) {
-    if (!json.IsString()) return json.AsInt64();
-    const std::string& text = json.AsString();
-    std::int64_t number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size()) throw JsonError("expected a 64-bit whole number");
-    return number;
+/// Reads a number or a boolean, which may stand inside quotes if that is allowed.
+template <class T>
+T ReadScalar(const Json& json, T (Json::*as)() const, bool mayBeQuoted) {
+    return mayBeQuoted && json.IsString() ? (Json::Parse(json.AsString()).*as)() : (json.*as)();
 }
 
-void ReadEnum(const Json& json, const ValueType& type, void* value) {
+void ReadEnum(const Json& json, const ValueType& type, void* value, bool mayBeQuoted) {
     int number = 0;
-    if (json.IsInteger()) {
-        number = json.AsInt();
+    if (json.IsInteger() || (mayBeQuoted && json.AsString().find_first_of("-0123456789") == 0)) {
+        number = ReadScalar(json, &Json::AsInt, mayBeQuoted);
     } else {
         const auto member = std::ranges::find(type.members, json.AsString(), &EnumMember::name);
         if (member == type.members.end()) throw JsonError(fmt::format("unknown name \"{}\"", json.AsString()));
@@ -109,13 +104,14 @@ void ReadValue(const Json& json, const ValueType& type, void* value, const ReadO
         type.add(value, key, [&](void* element) { ReadValue(item, type.element(), element, options); });
     };
     switch (type.kind) {
-        case Kind::Bool: As<bool>(value) = json.AsBool(); break;
-        case Kind::Int: As<int>(value) = json.AsInt(); break;
-        case Kind::Int64: As<std::int64_t>(value) = ReadInt64(json); break;
-        case Kind::Float: As<float>(value) = json.AsFloat(); break;
-        case Kind::Double: As<double>(value) = json.AsDouble(); break;
+        case Kind::Bool: As<bool>(value) = ReadScalar(json, &Json::AsBool, options.quotedScalars); break;
+        case Kind::Int: As<int>(value) = ReadScalar(json, &Json::AsInt, options.quotedScalars); break;
+        // Servers quote 64-bit integers, which their clients might otherwise round.
+        case Kind::Int64: As<std::int64_t>(value) = ReadScalar(json, &Json::AsInt64, true); break;
+        case Kind::Float: As<float>(value) = ReadScalar(json, &Json::AsFloat, options.quotedScalars); break;
+        case Kind::Double: As<double>(value) = ReadScalar(json, &Json::AsDouble, options.quotedScalars); break;
         case Kind::String: As<std::string>(value) = json.AsString(); break;
-        case Kind::Enum: ReadEnum(json, type, value); break;
+        case Kind::Enum: ReadEnum(json, type, value, options.quotedScalars); break;
         case Kind::Record: ReadFields(json, {&type.type(), value}, options); break;
         case Kind::Optional: addElement({}, json); break;
         case Kind::List:

@@ -12,6 +12,8 @@ struct ReadOptions {
     enum class UnknownKeys { Ignore, Refuse };
 
     UnknownKeys unknownKeys = UnknownKeys::Ignore;
+    /// Also takes numbers and booleans from inside quotes. A 64-bit integer always may be.
+    bool quotedScalars = false;
     /// If set, a member of a record that cannot be read is reported here and keeps its value, and reading goes on.
     std::function<void(const std::string& problem)> onProblem;
     /// Finds the object that a reference names, or throws `JsonError`. Without it no reference can be read.
