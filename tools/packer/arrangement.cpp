@@ -1,0 +1,121 @@
+#include "packer/arrangement.hpp"
+
+#include "packer/bay.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <numeric>
+#include <tuple>
+
+namespace packer {
+namespace {
+
+constexpr int kMostShelfItems = 28;
+// The shelf may miss the planned count by one in this many.
+constexpr int kCountSlack = 8;
+// Shorter shelves are first lessons, where one item is bound to be much of the load.
+constexpr int kProperShelf = 5;
+constexpr int kItemsPerFiller = 5;
+constexpr int kFreeCellsPerLargestItem = 3;
+// Pairs in and out of solving order may differ by one in this many of all pairs.
+constexpr int kOrderSlack = 4;
+constexpr int kMostFixedCubes = 6;
+
+// A level entry can turn a fixed item once at most. Standing flush on the bare floor, it can be loaded first.
+bool CanBeFixed(const Placement& placement, Cell truck) {
+    const Item& item = *placement.item;
+    return placement.pose->turns <= 1 && !item.IsFiller() && item.CubeCount() <= kMostFixedCubes &&
+           Bay(truck).IsFlush(*placement.pose, placement.at);
+}
+
+// Deals a shuffled load out to the truck and the shelf.
+Level Deal(const Plan& plan, const std::vector<Placement>& load) {
+    Level level{.plan = plan};
+    for (const Placement& placement : load) {
+        const bool isFixed = std::ssize(level.fixed) < plan.fixedItems && CanBeFixed(placement, plan.truck);
+        (isFixed ? level.fixed : level.shelf).push_back(placement);
+    }
+    return level;
+}
+
+bool MeetsPlan(const Level& level) {
+    const Plan& plan = level.plan;
+    const int count = static_cast<int>(level.shelf.size());
+    return count <= kMostShelfItems && std::abs(count - plan.shelfItems) <= plan.shelfItems / kCountSlack &&
+           std::ssize(level.fixed) == plan.fixedItems &&
+           CountOf(level.shelf, &Item::IsSplittable) >= plan.splittableItems &&
+           CountOf(level.shelf, &Item::IsStepped) >= plan.steppedItems;
+}
+
+bool IsWellMixed(const Level& level) {
+    const int count = static_cast<int>(level.shelf.size());
+    const int fillers = CountOf(level.shelf, &Item::IsFiller);
+    if (count < kProperShelf) return fillers <= 1;
+
+    const int mostCubes = level.FreeCells() / kFreeCellsPerLargestItem;
+    const auto dominates = [&](const Placement& placement) { return placement.item->CubeCount() > mostCubes; };
+    return fillers * kItemsPerFiller <= count && std::ranges::none_of(level.shelf, dominates);
+}
+
+// The hints of a first level show a plain drag and a tap, on the first two items. Nothing may be too wide to
+// go in as it stands.
+bool SuitsTheHints(const Level& level) {
+    const auto isTooWide = [&](const Placement& placement) {
+        return placement.item->poses.front().size.x > level.plan.truck.x;
+    };
+    return level.shelf[0].pose->turns == 0 && level.shelf[1].item->poses.size() > 1 &&
+           std::ranges::none_of(level.shelf, isTooWide);
+}
+
+// Loads from the cab towards the doors, as a person would.
+std::vector<int> SolvingOrder(const Level& level) {
+    Bay bay(level.plan.truck);
+    for (const Placement& placement : level.fixed) bay.Put(*placement.pose, placement.at);
+
+    std::vector<int> waiting(level.shelf.size());
+    std::iota(waiting.begin(), waiting.end(), 0);
+    std::ranges::sort(waiting, {}, [&](int index) {
+        const Placement& placement = level.shelf[index];
+        return std::tuple(-placement.at.z - placement.pose->size.z, placement.at, index);
+    });
+
+    std::vector<int> order;
+    while (!waiting.empty()) {
+        // There always is one: the loader's own order is flush.
+        const auto next = std::ranges::find_if(
+            waiting, [&](int index) { return bay.IsFlush(*level.shelf[index].pose, level.shelf[index].at); });
+        bay.Put(*level.shelf[*next].pose, level.shelf[*next].at);
+        order.push_back(*next);
+        waiting.erase(next);
+    }
+    return order;
+}
+
+// Read from either end, the shelf must say little about what goes in first.
+bool HidesSolution(const std::vector<int>& solution) {
+    if (std::ssize(solution) < kProperShelf) return true;
+    int pairs = 0;
+    int balance = 0;
+    for (std::size_t later = 0; later < solution.size(); ++later) {
+        for (std::size_t earlier = 0; earlier < later; ++earlier) {
+            ++pairs;
+            balance += solution[earlier] < solution[later] ? 1 : -1;
+        }
+    }
+    return std::abs(balance) * kOrderSlack <= pairs;
+}
+
+}  // namespace
+
+std::optional<Level> Arrange(const Plan& plan, std::vector<Placement> load, engine::Random& random) {
+    random.Shuffle(load);
+    Level level = Deal(plan, load);
+    if (!MeetsPlan(level) || !IsWellMixed(level)) return std::nullopt;
+    if (plan.id == 1 && !SuitsTheHints(level)) return std::nullopt;
+
+    level.solution = SolvingOrder(level);
+    if (!HidesSolution(level.solution)) return std::nullopt;
+    return level;
+}
+
+}  // namespace packer

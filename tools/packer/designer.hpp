@@ -1,0 +1,13 @@
+#pragma once
+
+#include "packer/level.hpp"
+
+#include <vector>
+
+namespace packer {
+
+// A level for each plan, no two alike. Each has a seed of its own, so changing one plan leaves the other levels
+// as they were. Throws when a plan cannot be met.
+std::vector<Level> DesignLevels(const Catalogue& catalogue, const std::vector<Plan>& plans);
+
+}  // namespace packer
