@@ -43,14 +43,14 @@ Task<std::string> ApiClient::Send(std::string method, std::string_view path, Htt
 #define ARGUMENT(entry) ARGUMENT_OF entry
 #define ARGUMENT_OF(Kind, name) JsonMember{#name, ToJson(name)},
 
-#define SIGN_IN(Operation, Body, path)                                                                  \
-    Task<ConsoleConsoleSession> ApiClient::Operation(const Optional<Body>& body) {                      \
+#define SIGN_IN(Operation, Body, path)                                                                        \
+    Task<ConsoleConsoleSession> ApiClient::Operation(const Optional<Body>& body) {                            \
         return Receive<ConsoleConsoleSession>(Send("POST", path, {}, Json::Object{ARGUMENT_OF(Body, body)})); \
     }
-#define ROUTE(Operation, Reply, method, path, ...)                                                              \
+#define ROUTE(Operation, Reply, method, path, ...)                                                                \
     Task<Reply> ApiClient::Operation(const String& bearerToken ENGINE_FOR_EACH(CONSOLE_PARAMETER, __VA_ARGS__)) { \
-        Json::Object arguments{ENGINE_FOR_EACH(ARGUMENT, __VA_ARGS__)};                                         \
-        return Receive<Reply>(Send(method, path, Bearer(bearerToken), std::move(arguments)));                   \
+        Json::Object arguments{ENGINE_FOR_EACH(ARGUMENT, __VA_ARGS__)};                                           \
+        return Receive<Reply>(Send(method, path, Bearer(bearerToken), std::move(arguments)));                     \
     }
 #include "backend/console/routes.inc"
 

@@ -54,10 +54,10 @@ void CallBack(const Task<Reply>& call, Success<Reply> success, ApiFail apiFail, 
 
 }  // namespace
 
-#define BARE_CALL(Name, Reply, route)                                                                               \
+#define BARE_CALL(Name, Reply, route)                                                                                \
     Task<Reply> TavrinHttpClient::Name##Async() { return Receive<TavrinHttp::Reply>(Send(Route::route, {}), this); } \
-    void TavrinHttpClient::Name(Success<TavrinHttp::Reply> success, ApiFail apiFail, GenericFail genericFail) {     \
-        CallBack(Name##Async(), std::move(success), std::move(apiFail), std::move(genericFail));                    \
+    void TavrinHttpClient::Name(Success<TavrinHttp::Reply> success, ApiFail apiFail, GenericFail genericFail) {      \
+        CallBack(Name##Async(), std::move(success), std::move(apiFail), std::move(genericFail));                     \
     }
 #define TASK_CALL(Name, Request, Reply, route)                                    \
     Task<Reply> TavrinHttpClient::Name##Async(const TavrinHttp::Request& req) {   \

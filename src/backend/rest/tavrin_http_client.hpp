@@ -57,13 +57,15 @@ public:
     /// The host's cookies as "a=1;b=2", for a realtime connection that must reach the same server.
     std::string GetCookieString() const;
 
-#define BARE_CALL(Name, Reply, route)               \
+#define BARE_CALL(Name, Reply, route)              \
     engine::Task<TavrinHttp::Reply> Name##Async(); \
     void Name(Success<TavrinHttp::Reply> success, ApiFail apiFail, GenericFail genericFail);
-#define TASK_CALL(Name, Request, Reply, route) engine::Task<TavrinHttp::Reply> Name##Async(const TavrinHttp::Request& req);
-#define CALL(Name, Request, Reply, route)  \
-    TASK_CALL(Name, Request, Reply, route) \
-    void Name(const TavrinHttp::Request& req, Success<TavrinHttp::Reply> success, ApiFail apiFail, GenericFail genericFail);
+#define TASK_CALL(Name, Request, Reply, route) \
+    engine::Task<TavrinHttp::Reply> Name##Async(const TavrinHttp::Request& req);
+#define CALL(Name, Request, Reply, route)                                                          \
+    TASK_CALL(Name, Request, Reply, route)                                                         \
+    void Name(const TavrinHttp::Request& req, Success<TavrinHttp::Reply> success, ApiFail apiFail, \
+              GenericFail genericFail);
 #include "backend/rest/calls.inc"
 
 private:

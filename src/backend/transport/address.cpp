@@ -13,7 +13,8 @@ using namespace engine;
 
 const Json& Required(const Json& values, std::string_view name) {
     const Json* value = values.Find(name);
-    if (value == nullptr || value->IsNull()) throw std::invalid_argument(fmt::format("'{}' is required but was null.", name));
+    if (value == nullptr || value->IsNull())
+        throw std::invalid_argument(fmt::format("'{}' is required but was null.", name));
     return *value;
 }
 

@@ -28,8 +28,9 @@ bool ISession::IsExpired() const { return HasExpired(Service<Clock>().UtcNow());
 bool ISession::IsRefreshExpired() const { return HasRefreshExpired(Service<Clock>().UtcNow()); }
 
 std::string ISession::ToString() const {
-    return fmt::format("Session(Created={}, CreateTime={}, ExpireTime={}, RefreshExpireTime={}, Vars={{}}, UserId='{}')",
-                       Created(), CreateTime(), ExpireTime(), RefreshExpireTime(), UserId());
+    return fmt::format(
+        "Session(Created={}, CreateTime={}, ExpireTime={}, RefreshExpireTime={}, Vars={{}}, UserId='{}')", Created(),
+        CreateTime(), ExpireTime(), RefreshExpireTime(), UserId());
 }
 
 Session::Session(std::string authToken, std::optional<std::string> refreshToken, bool created)

@@ -15,26 +15,26 @@
 // `Type` and `ToString` are templates only so that a table is compiled where its record is read, written or
 // printed, and not in every file that includes its family.
 
-#define MESSAGE(Name, ...)                                                                                 \
-    struct Name {                                                                                          \
-        ENGINE_FOR_EACH(SCHEMA_MEMBER, __VA_ARGS__)                                                        \
-                                                                                                           \
-        template <class Self = Name>                                                                       \
-        static const ::engine::TypeInfo& Type() {                                                          \
-            static const ::engine::TypeInfo table(#Name, {ENGINE_FOR_EACH(SCHEMA_FIELD, __VA_ARGS__)});    \
-            return table;                                                                                  \
-        }                                                                                                  \
-        /* Shows every field, passwords and tokens too: never for the log. */                              \
-        template <class Self = Name>                                                                       \
-        std::string ToString() const {                                                                     \
-            return ::Tavrin::PrintValue(::engine::ValueTypeOf<Self>(), this);                              \
-        }                                                                                                  \
-    };                                                                                                     \
+#define MESSAGE(Name, ...)                                                                              \
+    struct Name {                                                                                       \
+        ENGINE_FOR_EACH(SCHEMA_MEMBER, __VA_ARGS__)                                                     \
+                                                                                                        \
+        template <class Self = Name>                                                                    \
+        static const ::engine::TypeInfo& Type() {                                                       \
+            static const ::engine::TypeInfo table(#Name, {ENGINE_FOR_EACH(SCHEMA_FIELD, __VA_ARGS__)}); \
+            return table;                                                                               \
+        }                                                                                               \
+        /* Shows every field, passwords and tokens too: never for the log. */                           \
+        template <class Self = Name>                                                                    \
+        std::string ToString() const {                                                                  \
+            return ::Tavrin::PrintValue(::engine::ValueTypeOf<Self>(), this);                           \
+        }                                                                                               \
+    };                                                                                                  \
     SCHEMA_DECLARED(Name)
 
-#define ENUMERATION(Name, ...)      \
+#define ENUMERATION(Name, ...)       \
     enum class Name { __VA_ARGS__ }; \
-    ENUM_NAMES(Name, __VA_ARGS__)   \
+    ENUM_NAMES(Name, __VA_ARGS__)    \
     static_assert(true)
 
 /// A file that wants to visit every record redefines this before it includes the families.
@@ -43,7 +43,7 @@
 #define SCHEMA_MEMBER(entry) SCHEMA_MEMBER_OF entry
 #define SCHEMA_MEMBER_OF(Kind, name) Kind name{};
 #define SCHEMA_FIELD(entry) SCHEMA_FIELD_OF entry
-#define SCHEMA_FIELD_OF(Kind, name)                                                                            \
+#define SCHEMA_FIELD_OF(Kind, name)                                                                                \
     ::engine::Field{::Tavrin::JsonName(#name), offsetof(Self, name), &::engine::ValueTypeOf<decltype(Self::name)>, \
                     ::engine::Field::Role::Data},
 

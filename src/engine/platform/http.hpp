@@ -12,6 +12,8 @@
 
 namespace engine {
 
+struct Uri;
+
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
 /// The cookies that servers set on the requests which carry this jar. They are kept in memory only.
@@ -19,6 +21,9 @@ class CookieJar {
 public:
     CookieJar();
     ~CookieJar();
+
+    /// The names and values that a request for the root of that server would carry.
+    std::vector<std::pair<std::string, std::string>> CookiesFor(const Uri& server) const;
 
 private:
     friend class HttpExchange;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 
 namespace engine {
 namespace {
@@ -65,6 +66,27 @@ size_t AppendToBody(char* data, size_t, size_t count, void* target) {
     return count;
 }
 
+// A line of libcurl's cookie list.
+struct Cookie {
+    explicit Cookie(std::string_view line) {
+        constexpr std::string_view kHttpOnly = "#HttpOnly_";
+        if (line.starts_with(kHttpOnly)) line.remove_prefix(kHttpOnly.size());
+        for (std::string* column : {&domain, &coversSubdomains, &path, &secure, &expiry, &name, &value}) {
+            *column = line.substr(0, line.find('\t'));
+            line.remove_prefix(std::min(column->size() + 1, line.size()));
+        }
+    }
+
+    bool GoesToRootOf(const Uri& server) const {
+        const bool sameHost = domain.starts_with('.') ? ('.' + server.host).ends_with(domain) : server.host == domain;
+        // libcurl dates cookies by the machine's clock.
+        const bool alive = expiry == "0" || std::stoll(expiry) > std::time(nullptr);
+        return sameHost && alive && path == "/" && (secure != "TRUE" || server.scheme == "https");
+    }
+
+    std::string domain, coversSubdomains, path, secure, expiry, name, value;
+};
+
 }  // namespace
 
 struct CookieJar::Share {
@@ -76,6 +98,21 @@ CookieJar::CookieJar() : _share(std::make_unique<Share>()) {
 }
 
 CookieJar::~CookieJar() = default;
+
+std::vector<std::pair<std::string, std::string>> CookieJar::CookiesFor(const Uri& server) const {
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), curl_easy_cleanup);
+    curl_easy_setopt(easy.get(), CURLOPT_SHARE, _share->handle.get());
+    curl_slist* first = nullptr;
+    curl_easy_getinfo(easy.get(), CURLINFO_COOKIELIST, &first);
+    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> lines(first, curl_slist_free_all);
+
+    std::vector<std::pair<std::string, std::string>> cookies;
+    for (const curl_slist* line = lines.get(); line != nullptr; line = line->next) {
+        const Cookie cookie(line->data);
+        if (cookie.GoesToRootOf(server)) cookies.emplace_back(cookie.name, cookie.value);
+    }
+    return cookies;
+}
 
 HttpExchange::HttpExchange(HttpRequest request)
     : _request(std::move(request)), _headers(nullptr, curl_slist_free_all), _easy(curl_easy_init(), curl_easy_cleanup) {
