@@ -22,11 +22,18 @@ MESSAGE(ApiAbTestSyncResp, (RecordMap<ApiAbTestAssignment>, ab_tests));
 // POST /v2/ab_test/debug/create
 MESSAGE(ApiAbTestCreateVersionDebugReq, (RecordList<ApiAbTestCase>, cases), (String, name), (String, salt));
 
-ENUMERATION(AbTestCreateVersionDebugRespAbTestStatus, SUCCESS, FAILURE, CASE_RANGES_OVERLAPPING, CASE_RANGE_INVALID,
+ENUMERATION(AbTestCreateVersionDebugRespAbTestStatus,
+            SUCCESS,
+            FAILURE,
+            CASE_RANGES_OVERLAPPING,
+            CASE_RANGE_INVALID,
             EMPTY_SALT);
 
-MESSAGE(ApiAbTestCreateVersionDebugResp, (Optional<ApiAbTestConfiguration>, ab_test_config), (String, ab_test_name),
-        (AbTestCreateVersionDebugRespAbTestStatus, status), (Int32, version));
+MESSAGE(ApiAbTestCreateVersionDebugResp,
+        (Optional<ApiAbTestConfiguration>, ab_test_config),
+        (String, ab_test_name),
+        (AbTestCreateVersionDebugRespAbTestStatus, status),
+        (Int32, version));
 
 // POST /v2/ab_test/debug/get
 MESSAGE(ApiAbTestGetDebugReq, (String, ab_test_name));

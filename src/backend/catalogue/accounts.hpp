@@ -8,15 +8,36 @@ namespace Tavrin {
 
 MESSAGE(ApiAccountDevice, (String, id), (Map<String>, vars));
 
-MESSAGE(ApiUser, (String, apple_id), (String, avatar_url), (String, create_time), (List<String>, device_ids),
-        (String, display_name), (Int32, edge_count), (String, eth_address), (String, facebook_id),
-        (String, facebook_instant_game_id), (String, gamecenter_id), (String, google_id), (String, id),
-        (String, lang_tag), (String, location), (String, metadata), (bool, online), (String, steam_id),
-        (String, timezone), (String, update_time), (List<String>, zarnik_ids));
+MESSAGE(ApiUser,
+        (String, apple_id),
+        (String, avatar_url),
+        (String, create_time),
+        (List<String>, device_ids),
+        (String, display_name),
+        (Int32, edge_count),
+        (String, eth_address),
+        (String, facebook_id),
+        (String, facebook_instant_game_id),
+        (String, gamecenter_id),
+        (String, google_id),
+        (String, id),
+        (String, lang_tag),
+        (String, location),
+        (String, metadata),
+        (bool, online),
+        (String, steam_id),
+        (String, timezone),
+        (String, update_time),
+        (List<String>, zarnik_ids));
 
 // The reply of GET /v2/account
-MESSAGE(ApiAccount, (RecordList<ApiAccountDevice>, devices), (String, disable_time), (String, email),
-        (Optional<ApiUser>, user), (String, verify_time), (String, wallet));
+MESSAGE(ApiAccount,
+        (RecordList<ApiAccountDevice>, devices),
+        (String, disable_time),
+        (String, email),
+        (Optional<ApiUser>, user),
+        (String, verify_time),
+        (String, wallet));
 
 // The reply of every sign-in and of a refresh.
 MESSAGE(ApiSession, (bool, created), (String, refresh_token), (String, token));
@@ -63,8 +84,14 @@ MESSAGE(ApiAccountFacebook, (String, token), (Map<String>, vars));
 
 MESSAGE(ApiAccountFacebookInstantGame, (String, signed_player_info), (Map<String>, vars));
 
-MESSAGE(ApiAccountGameCenter, (String, bundle_id), (String, player_id), (String, public_key_url), (String, salt),
-        (String, signature), (Int64, timestamp_seconds), (Map<String>, vars));
+MESSAGE(ApiAccountGameCenter,
+        (String, bundle_id),
+        (String, player_id),
+        (String, public_key_url),
+        (String, salt),
+        (String, signature),
+        (Int64, timestamp_seconds),
+        (Map<String>, vars));
 
 MESSAGE(ApiAccountGoogle, (String, token), (Map<String>, vars));
 
@@ -75,7 +102,11 @@ MESSAGE(ApiSessionRefreshRequest, (String, token), (Map<String>, vars));
 MESSAGE(ApiSessionLogoutRequest, (String, refresh_token), (String, token));
 
 // PUT /v2/account
-MESSAGE(ApiUpdateAccountRequest, (String, avatar_url), (String, display_name), (String, lang_tag), (String, location),
+MESSAGE(ApiUpdateAccountRequest,
+        (String, avatar_url),
+        (String, display_name),
+        (String, lang_tag),
+        (String, location),
         (String, timezone));
 
 // The reply of GET /v2/user

@@ -27,7 +27,10 @@ MESSAGE(ApiUpdateCheckResponse, (ApiUpdateCheckAction, action), (String, update_
 
 // POST /v2/updatecheck/add_rule
 // POST /v2/updatecheck/remove_rule
-MESSAGE(ApiUpdateCheckRuleRequest, (ApiUpdateCheckAction, action), (ApiUpdateCheckPlatform, platform),
-        (String, version_end), (String, version_start));
+MESSAGE(ApiUpdateCheckRuleRequest,
+        (ApiUpdateCheckAction, action),
+        (ApiUpdateCheckPlatform, platform),
+        (String, version_end),
+        (String, version_start));
 
 }  // namespace Tavrin

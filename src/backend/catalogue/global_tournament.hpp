@@ -10,17 +10,25 @@ namespace Tavrin {
 // POST /v2/global_tournament
 MESSAGE(ApiGlobalTournamentRequest, (String, round_id), (Int32, total_points));
 
-MESSAGE(ApiGlobalTournamentData, (Optional<ApiPlayerData>, current_player_data),
-        (RecordList<ApiPlayerData>, players_descending), (String, round_id));
+MESSAGE(ApiGlobalTournamentData,
+        (Optional<ApiPlayerData>, current_player_data),
+        (RecordList<ApiPlayerData>, players_descending),
+        (String, round_id));
 
-MESSAGE(ApiGlobalTournamentResponse, (ApiFeatureState, feature_state),
+MESSAGE(ApiGlobalTournamentResponse,
+        (ApiFeatureState, feature_state),
         (Optional<ApiGlobalTournamentData>, tournament_data));
 
-MESSAGE(ApiGlobalTournamentRoundSettings, (Int32, around_user_entries), (Int32, bot_point_range_max),
-        (Int32, bot_point_range_min), (Int32, number_of_bots), (Int32, top_entries));
+MESSAGE(ApiGlobalTournamentRoundSettings,
+        (Int32, around_user_entries),
+        (Int32, bot_point_range_max),
+        (Int32, bot_point_range_min),
+        (Int32, number_of_bots),
+        (Int32, top_entries));
 
 // POST /v2/global_tournament/schedule
-MESSAGE(ApiGlobalTournamentScheduleRoundRequest, (Optional<ApiScheduleRoundCommonData>, round),
+MESSAGE(ApiGlobalTournamentScheduleRoundRequest,
+        (Optional<ApiScheduleRoundCommonData>, round),
         (Optional<ApiGlobalTournamentRoundSettings>, settings));
 
 }  // namespace Tavrin

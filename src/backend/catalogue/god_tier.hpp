@@ -8,8 +8,12 @@
 // event by hand.
 namespace Tavrin {
 
-MESSAGE(ApiGodTierRequestData, (String, config_id), (Int32, max_participant_ahead_scores),
-        (Int32, max_participant_behind_scores), (Int32, max_participant_top_scores), (Int32, max_spectator_top_scores),
+MESSAGE(ApiGodTierRequestData,
+        (String, config_id),
+        (Int32, max_participant_ahead_scores),
+        (Int32, max_participant_behind_scores),
+        (Int32, max_participant_top_scores),
+        (Int32, max_spectator_top_scores),
         (Int32, player_score));
 
 // POST /v2/god_tier/sync
@@ -23,16 +27,21 @@ MESSAGE(ApiGodTierJoinReq, (bool, accepted), (Optional<ApiGodTierRequestData>, d
 
 MESSAGE(ApiGodTierGodData, (bool, exists), (RecordList<ApiPlayerData>, gods));
 
-MESSAGE(ApiGodTierParticipantData, (RecordList<ApiPlayerData>, ahead_players),
-        (RecordList<ApiPlayerData>, behind_players), (Optional<ApiPlayerData>, user_data));
+MESSAGE(ApiGodTierParticipantData,
+        (RecordList<ApiPlayerData>, ahead_players),
+        (RecordList<ApiPlayerData>, behind_players),
+        (Optional<ApiPlayerData>, user_data));
 
 MESSAGE(ApiGodTierTopData, (RecordList<ApiPlayerData>, top_players));
 
-MESSAGE(ApiGodTierProgressData, (Optional<ApiGodTierParticipantData>, participant_data),
+MESSAGE(ApiGodTierProgressData,
+        (Optional<ApiGodTierParticipantData>, participant_data),
         (Optional<ApiGodTierTopData>, top_data));
 
-MESSAGE(ApiGodTierSeasonData, (Int32, lowest_position_for_weekly_badge),
-        (Optional<ApiGodTierProgressData>, progress_data), (Optional<ApiTimingData>, timing_data),
+MESSAGE(ApiGodTierSeasonData,
+        (Int32, lowest_position_for_weekly_badge),
+        (Optional<ApiGodTierProgressData>, progress_data),
+        (Optional<ApiTimingData>, timing_data),
         (Int32, total_weeks));
 
 ENUMERATION(GodTierDataGodTierStatus, DISABLED, ANTICIPATION, SPECTATOR, INVITED, JOINED, DECLINED, FINISHED);
@@ -44,12 +53,17 @@ MESSAGE(ApiGodTierBadgeProgress, (Optional<ApiGodTierBadgeData>, after), (Option
 ENUMERATION(GodTierWeekDataWeekStatus, FUTURE, RUNNING, FINISHED_ACKED, FINISHED_UN_ACKED);
 
 // The server does call it "badge_process".
-MESSAGE(ApiGodTierWeekData, (Optional<ApiGodTierBadgeProgress>, badge_process),
-        (Optional<ApiGodTierProgressData>, progress_data), (GodTierWeekDataWeekStatus, status),
+MESSAGE(ApiGodTierWeekData,
+        (Optional<ApiGodTierBadgeProgress>, badge_process),
+        (Optional<ApiGodTierProgressData>, progress_data),
+        (GodTierWeekDataWeekStatus, status),
         (Optional<ApiTimingData>, timing_data));
 
-MESSAGE(ApiGodTierData, (Optional<ApiGodTierGodData>, current_gods), (Optional<ApiGodTierSeasonData>, season_data),
-        (GodTierDataGodTierStatus, status), (RecordList<ApiGodTierWeekData>, weeks_data));
+MESSAGE(ApiGodTierData,
+        (Optional<ApiGodTierGodData>, current_gods),
+        (Optional<ApiGodTierSeasonData>, season_data),
+        (GodTierDataGodTierStatus, status),
+        (RecordList<ApiGodTierWeekData>, weeks_data));
 
 MESSAGE(ApiGodTierSyncResp, (Optional<ApiGodTierData>, data));
 
@@ -59,8 +73,12 @@ MESSAGE(ApiGodTierJoinResp, (Optional<ApiGodTierData>, data), (bool, success));
 
 // POST /v2/god_tier/debug/event/create
 // The length of a week travels as text.
-MESSAGE(ApiGodTierCreateEventDebugReq, (bool, current_gods_allowed), (String, event_id),
-        (List<String>, invited_user_ids), (Optional<ApiTimingData>, timing_data), (String, week_duration_secs));
+MESSAGE(ApiGodTierCreateEventDebugReq,
+        (bool, current_gods_allowed),
+        (String, event_id),
+        (List<String>, invited_user_ids),
+        (Optional<ApiTimingData>, timing_data),
+        (String, week_duration_secs));
 
 // POST /v2/god_tier/debug/event/add
 MESSAGE(ApiGodTierAddUsersDebugReq, (String, event_id), (List<String>, user_ids));
@@ -77,7 +95,10 @@ MESSAGE(ApiGodTierAddBotsDebugReq, (String, event_id), (RecordList<ApiGodTierBot
 MESSAGE(ApiGodTierAdvanceBotDebugReq, (String, bot_user_id), (String, event_id), (Int32, new_bot_score));
 
 // POST /v2/god_tier/debug/event/bots/advance
-MESSAGE(ApiGodTierAdvanceBotsDebugReq, (String, event_id), (Int32, max_points_to_add), (Int32, min_points_to_add),
+MESSAGE(ApiGodTierAdvanceBotsDebugReq,
+        (String, event_id),
+        (Int32, max_points_to_add),
+        (Int32, min_points_to_add),
         (Int32, total_bots_to_advance));
 
 // POST /v2/god_tier/debug/gods/set

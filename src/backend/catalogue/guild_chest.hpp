@@ -10,16 +10,23 @@ namespace Tavrin {
 
 ENUMERATION(ApiGuildChestTargetStatus, IN_PROGRESS, REACHED, CLAIMED);
 
-MESSAGE(ApiGuildChestTarget, (Optional<ApiRewardItems>, reward_items), (ApiGuildChestTargetStatus, status),
+MESSAGE(ApiGuildChestTarget,
+        (Optional<ApiRewardItems>, reward_items),
+        (ApiGuildChestTargetStatus, status),
         (Int32, target));
 
 MESSAGE(ApiGuildChestPlayerProgress, (Int32, points), (Int32, position_in_ranking));
 
 ENUMERATION(GuildChestDataGuildChestStatus, NO_EVENT, RUNNING, FINISHED);
 
-MESSAGE(ApiGuildChestData, (Int32, event_id), (RecordList<ApiPlayerData>, ordered_players),
-        (RecordList<ApiGuildChestTarget>, ordered_targets), (Optional<ApiGuildChestPlayerProgress>, player_progress),
-        (Map<Int32>, points_per_action), (Int32, seconds_until_end), (GuildChestDataGuildChestStatus, status),
+MESSAGE(ApiGuildChestData,
+        (Int32, event_id),
+        (RecordList<ApiPlayerData>, ordered_players),
+        (RecordList<ApiGuildChestTarget>, ordered_targets),
+        (Optional<ApiGuildChestPlayerProgress>, player_progress),
+        (Map<Int32>, points_per_action),
+        (Int32, seconds_until_end),
+        (GuildChestDataGuildChestStatus, status),
         (Int32, total_points));
 
 // POST /v2/guild_chest
@@ -30,7 +37,9 @@ MESSAGE(ApiGuildChestSyncResp, (Optional<ApiGuildChestData>, guild_chest_data), 
 // POST /v2/guild_chest/claim
 MESSAGE(ApiGuildChestClaimReq, (String, config_id), (List<Int32>, delivered_target_ids), (Int32, event_id));
 
-MESSAGE(ApiGuildChestClaimResp, (List<Int32>, claimed_targets), (Optional<ApiGuildChestData>, guild_chest_data),
+MESSAGE(ApiGuildChestClaimResp,
+        (List<Int32>, claimed_targets),
+        (Optional<ApiGuildChestData>, guild_chest_data),
         (ApiRequestStatus, request_status));
 
 // POST /v2/guild_chest/end

@@ -10,7 +10,8 @@ MESSAGE(ApiGuildLeaderboardRecord, (String, id), (String, logo), (String, name),
 // POST /v2/guild_leaderboard
 MESSAGE(ApiGuildLeaderboardSyncReq, (Int32, around_record_count), (String, config_id), (Int32, top_record_count));
 
-MESSAGE(ApiGuildLeaderboardSyncResp, (RecordList<ApiGuildLeaderboardRecord>, records),
+MESSAGE(ApiGuildLeaderboardSyncResp,
+        (RecordList<ApiGuildLeaderboardRecord>, records),
         (Optional<ApiGuildLeaderboardRecord>, user_record));
 
 }  // namespace Tavrin

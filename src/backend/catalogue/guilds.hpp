@@ -8,8 +8,14 @@ namespace Tavrin {
 
 ENUMERATION(ApiGuildJoiningPermissions, OPEN, JOIN_REQUEST_ONLY, CLOSED);
 
-MESSAGE(ApiGuildInfo, (Int32, capacity), (String, description), (bool, is_fake), (String, logo), (String, name),
-        (ApiGuildJoiningPermissions, permission), (Int32, required_points));
+MESSAGE(ApiGuildInfo,
+        (Int32, capacity),
+        (String, description),
+        (bool, is_fake),
+        (String, logo),
+        (String, name),
+        (ApiGuildJoiningPermissions, permission),
+        (Int32, required_points));
 
 ENUMERATION(ApiGuildRole, SUPER_ADMIN, ADMIN, MEMBER);
 
@@ -17,10 +23,17 @@ MESSAGE(ApiGuildMember, (Optional<ApiPlayerData>, player), (ApiGuildRole, role))
 
 ENUMERATION(GuildGuildActivity, LOW, MID, HIGH);
 
-MESSAGE(ApiGuild, (GuildGuildActivity, activity), (String, id), (Optional<ApiGuildInfo>, info),
-        (RecordList<ApiGuildMember>, members), (Int32, team_points));
+MESSAGE(ApiGuild,
+        (GuildGuildActivity, activity),
+        (String, id),
+        (Optional<ApiGuildInfo>, info),
+        (RecordList<ApiGuildMember>, members),
+        (Int32, team_points));
 
-MESSAGE(ApiMemberGuildInfo, (RecordList<ApiPlayerData>, join_requests), (Int32, points), (ApiGuildRole, role),
+MESSAGE(ApiMemberGuildInfo,
+        (RecordList<ApiPlayerData>, join_requests),
+        (Int32, points),
+        (ApiGuildRole, role),
         (bool, role_change_acked));
 
 ENUMERATION(ApiNonMemberState, NOT_IN_GUILD, KICKED, BANNED);
@@ -28,7 +41,10 @@ ENUMERATION(ApiNonMemberState, NOT_IN_GUILD, KICKED, BANNED);
 MESSAGE(ApiNonMemberGuildInfo, (ApiNonMemberState, state), (bool, state_change_acked));
 
 // The calling player's view of their guild.
-MESSAGE(ApiUserGuild, (Optional<ApiGuild>, guild), (bool, is_member), (Optional<ApiMemberGuildInfo>, member_guild_info),
+MESSAGE(ApiUserGuild,
+        (Optional<ApiGuild>, guild),
+        (bool, is_member),
+        (Optional<ApiMemberGuildInfo>, member_guild_info),
         (Optional<ApiNonMemberGuildInfo>, non_member_guild_info));
 
 // Lets a request carry no permission at all, which differs from OPEN.
@@ -44,7 +60,11 @@ MESSAGE(ApiGuildSyncResponse, (Optional<ApiUserGuild>, guild), (GuildSyncRespons
 // POST /v2/guild/create
 MESSAGE(ApiGuildCreateRequest, (String, config_id), (Optional<ApiGuildInfo>, info), (Int32, points));
 
-ENUMERATION(GuildCreateResponseGuildCreateResult, SUCCESS, ALREADY_IN_GUILD, FAILURE, GUILD_NAME_ALREADY_EXISTS,
+ENUMERATION(GuildCreateResponseGuildCreateResult,
+            SUCCESS,
+            ALREADY_IN_GUILD,
+            FAILURE,
+            GUILD_NAME_ALREADY_EXISTS,
             GUILD_NAME_CONTAINS_PROFANITY);
 
 MESSAGE(ApiGuildCreateResponse, (Optional<ApiUserGuild>, guild), (GuildCreateResponseGuildCreateResult, result));
@@ -52,7 +72,12 @@ MESSAGE(ApiGuildCreateResponse, (Optional<ApiUserGuild>, guild), (GuildCreateRes
 // POST /v2/guild/join
 MESSAGE(ApiGuildJoinRequest, (String, config_id), (String, id), (Int32, points));
 
-ENUMERATION(GuildJoinResponseGuildJoinResult, SUCCESS, ALREADY_IN_GUILD, GUILD_FULL, BELOW_MINIMUM_POINTS, FAILURE,
+ENUMERATION(GuildJoinResponseGuildJoinResult,
+            SUCCESS,
+            ALREADY_IN_GUILD,
+            GUILD_FULL,
+            BELOW_MINIMUM_POINTS,
+            FAILURE,
             BANNED);
 
 MESSAGE(ApiGuildJoinResponse, (Optional<ApiUserGuild>, guild), (GuildJoinResponseGuildJoinResult, result));
@@ -67,7 +92,10 @@ MESSAGE(ApiGuildLeaveResponse, (GuildLeaveResponseGuildLeaveResult, result));
 // POST /v2/guild/search
 MESSAGE(ApiGuildSearchRequest, (String, config_id), (Int32, current_points), (bool, exclude_closed), (String, filter));
 
-ENUMERATION(GuildSearchResultGuildSearchState, STATE_NOT_IN_GUILD, STATE_IN_GUILD, STATE_JOIN_REQUEST_PENDING,
+ENUMERATION(GuildSearchResultGuildSearchState,
+            STATE_NOT_IN_GUILD,
+            STATE_IN_GUILD,
+            STATE_JOIN_REQUEST_PENDING,
             STATE_BANNED);
 
 MESSAGE(ApiGuildSearchResult, (Optional<ApiGuild>, guild), (GuildSearchResultGuildSearchState, state));
@@ -75,8 +103,14 @@ MESSAGE(ApiGuildSearchResult, (Optional<ApiGuild>, guild), (GuildSearchResultGui
 MESSAGE(ApiGuildSearchResponse, (RecordList<ApiGuildSearchResult>, results));
 
 // POST /v2/guild/update
-MESSAGE(ApiGuildUpdateRequest, (Int32, capacity), (String, config_id), (String, description), (String, guild_id),
-        (String, logo), (String, name), (Optional<ApiNullableGuildJoiningPermissions>, permission),
+MESSAGE(ApiGuildUpdateRequest,
+        (Int32, capacity),
+        (String, config_id),
+        (String, description),
+        (String, guild_id),
+        (String, logo),
+        (String, name),
+        (Optional<ApiNullableGuildJoiningPermissions>, permission),
         (Int32, required_points));
 
 ENUMERATION(GuildUpdateResponseGuildUpdateResult, SUCCESS, FAILURE, GUILD_NAME_ALREADY_EXISTS, UNAUTHORIZED);
@@ -88,7 +122,8 @@ MESSAGE(ApiGuildChangeRoleRequest, (String, config_id), (ApiGuildRole, new_role)
 
 ENUMERATION(GuildChangeRoleResponseGuildChangeRoleResult, SUCCESS, FAILURE, UNAUTHORIZED);
 
-MESSAGE(ApiGuildChangeRoleResponse, (Optional<ApiUserGuild>, guild),
+MESSAGE(ApiGuildChangeRoleResponse,
+        (Optional<ApiUserGuild>, guild),
         (GuildChangeRoleResponseGuildChangeRoleResult, result));
 
 // POST /v2/guild/kick_user
@@ -99,7 +134,8 @@ MESSAGE(ApiGuildChangeUserStateReq, (String, config_id), (Int32, points), (Strin
 
 ENUMERATION(GuildChangeUserStateRespGuildChangeUserStateResult, SUCCESS, FAILURE, UNAUTHORIZED);
 
-MESSAGE(ApiGuildChangeUserStateResp, (Optional<ApiUserGuild>, guild),
+MESSAGE(ApiGuildChangeUserStateResp,
+        (Optional<ApiUserGuild>, guild),
         (GuildChangeUserStateRespGuildChangeUserStateResult, result));
 
 // POST /v2/guild/ack_change
@@ -107,7 +143,8 @@ MESSAGE(ApiGuildAckRoleOrStateChangeReq, (String, config_id), (Int32, points));
 
 ENUMERATION(GuildAckRoleOrStateChangeRespGuildAckRoleOrStateChangeResult, SUCCESS, FAILURE);
 
-MESSAGE(ApiGuildAckRoleOrStateChangeResp, (Optional<ApiUserGuild>, guild),
+MESSAGE(ApiGuildAckRoleOrStateChangeResp,
+        (Optional<ApiUserGuild>, guild),
         (GuildAckRoleOrStateChangeRespGuildAckRoleOrStateChangeResult, result));
 
 }  // namespace Tavrin

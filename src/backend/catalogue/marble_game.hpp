@@ -16,11 +16,20 @@ MESSAGE(ApiMarbleSquidGameGuessOddOrEvenReq, (String, match_id), (bool, was_odd)
 
 MESSAGE(ApiMarbleSquidGameRound, (Int32, round_id), (bool, won));
 
-ENUMERATION(ApiMarbleSquidGameStatus, WAITING_FOR_OPPONENT_TO_PICK, PICK_NUMBER_OF_MARBLES,
-            WAITING_FOR_OPPONENT_TO_GUESS, GUESS_ODD_OR_EVEN, WON_GAME, LOST_GAME);
+ENUMERATION(ApiMarbleSquidGameStatus,
+            WAITING_FOR_OPPONENT_TO_PICK,
+            PICK_NUMBER_OF_MARBLES,
+            WAITING_FOR_OPPONENT_TO_GUESS,
+            GUESS_ODD_OR_EVEN,
+            WON_GAME,
+            LOST_GAME);
 
-MESSAGE(ApiMarbleSquidGameMatch, (Int32, picked_marbles), (Int32, remaining_marbles),
-        (RecordList<ApiMarbleSquidGameRound>, round_history), (Int32, round_id), (ApiMarbleSquidGameStatus, status));
+MESSAGE(ApiMarbleSquidGameMatch,
+        (Int32, picked_marbles),
+        (Int32, remaining_marbles),
+        (RecordList<ApiMarbleSquidGameRound>, round_history),
+        (Int32, round_id),
+        (ApiMarbleSquidGameStatus, status));
 
 MESSAGE(ApiMarbleSquidGameSyncResp, (Optional<ApiMarbleSquidGameMatch>, current_match));
 

@@ -5,8 +5,14 @@
 // In-game and push notifications.
 namespace Tavrin {
 
-MESSAGE(ApiNotification, (Int32, code), (String, content), (String, create_time), (String, id), (bool, persistent),
-        (String, sender_id), (String, subject));
+MESSAGE(ApiNotification,
+        (Int32, code),
+        (String, content),
+        (String, create_time),
+        (String, id),
+        (bool, persistent),
+        (String, sender_id),
+        (String, subject));
 
 // POST /v2/debug/notification/send
 MESSAGE(ApiDebugNotification, (Optional<ApiNotification>, notification), (String, target_user_id));

@@ -12,30 +12,50 @@ MESSAGE(ApiQexAchievementSection, (RecordList<ApiQexAchievement>, achievements),
 
 MESSAGE(ApiQexAchievementsData, (RecordList<ApiQexAchievementSection>, sections));
 
-MESSAGE(ApiQexChampionsLeagueData, (RecordList<ApiPlayerData>, ahead_players),
-        (RecordList<ApiPlayerData>, behind_players), (Int32, league_id), (Optional<ApiPlayerData>, player_data));
+MESSAGE(ApiQexChampionsLeagueData,
+        (RecordList<ApiPlayerData>, ahead_players),
+        (RecordList<ApiPlayerData>, behind_players),
+        (Int32, league_id),
+        (Optional<ApiPlayerData>, player_data));
 
 MESSAGE(ApiQexPvpCooldownData, (Int32, secs_until_standard_attacks_allowed), (bool, standard_attacks_allowed));
 
-MESSAGE(ApiQexPvpDioramaProgress, (bool, damaged), (Int32, index), (Int32, segment_index),
+MESSAGE(ApiQexPvpDioramaProgress,
+        (bool, damaged),
+        (Int32, index),
+        (Int32, segment_index),
         (Int32, segment_spent_resources));
 
-MESSAGE(ApiQexPvpUnit, (Int32, id), (Int32, level), (Int32, overall_max_available_level),
+MESSAGE(ApiQexPvpUnit,
+        (Int32, id),
+        (Int32, level),
+        (Int32, overall_max_available_level),
         (Int32, overall_max_unlocked_id));
 
-MESSAGE(ApiQexPvpTroopData, (Optional<ApiQexPvpUnit>, cannon), (Optional<ApiQexPvpUnit>, champion),
+MESSAGE(ApiQexPvpTroopData,
+        (Optional<ApiQexPvpUnit>, cannon),
+        (Optional<ApiQexPvpUnit>, champion),
         (Optional<ApiQexPvpUnit>, mob));
 
-MESSAGE(ApiQexPvpPlayerData, (Optional<ApiQexPvpDioramaProgress>, diorama_progress), (Int32, max_available_emoji),
-        (Int32, shields), (Optional<ApiQexPvpTroopData>, troop_data));
+MESSAGE(ApiQexPvpPlayerData,
+        (Optional<ApiQexPvpDioramaProgress>, diorama_progress),
+        (Int32, max_available_emoji),
+        (Int32, shields),
+        (Optional<ApiQexPvpTroopData>, troop_data));
 
-MESSAGE(ApiQexPlayerData, (Optional<ApiQexAchievementsData>, achievements_data),
-        (Optional<ApiQexChampionsLeagueData>, champions_league_data), (Optional<ApiQexPvpCooldownData>, cooldown_data),
-        (Optional<ApiPlayerData>, player_data), (Optional<ApiQexPvpPlayerData>, pvp_player_data));
+MESSAGE(ApiQexPlayerData,
+        (Optional<ApiQexAchievementsData>, achievements_data),
+        (Optional<ApiQexChampionsLeagueData>, champions_league_data),
+        (Optional<ApiQexPvpCooldownData>, cooldown_data),
+        (Optional<ApiPlayerData>, player_data),
+        (Optional<ApiQexPvpPlayerData>, pvp_player_data));
 
 // POST /v2/qex/player_data
-MESSAGE(ApiQexGetPlayersDataReq, (Int32, champions_league_max_ahead_scores),
-        (Int32, champions_league_max_behind_scores), (String, config_id), (List<String>, user_ids));
+MESSAGE(ApiQexGetPlayersDataReq,
+        (Int32, champions_league_max_ahead_scores),
+        (Int32, champions_league_max_behind_scores),
+        (String, config_id),
+        (List<String>, user_ids));
 
 MESSAGE(ApiQexGetPlayersDataResp, (RecordMap<ApiQexPlayerData>, players_data));
 
@@ -45,22 +65,41 @@ ENUMERATION(ApiQexPvpAttackResult, SUCCESSFUL, DEFENDED_WITH_SHIELD, FAILED, RET
 
 ENUMERATION(ApiQexPvpReceivedAttackStatus, RECEIVED, ACKED, REVENGED);
 
-MESSAGE(ApiQexPvpReceivedAttack, (String, associated_attack_id), (Optional<ApiQexPlayerData>, attacker_player_data),
-        (Int32, created_at_unix), (Int32, emoji), (String, id), (ApiQexPvpAttackResult, result),
-        (Int32, seconds_until_expiry), (ApiQexPvpReceivedAttackStatus, status), (Int32, stolen_bricks),
+MESSAGE(ApiQexPvpReceivedAttack,
+        (String, associated_attack_id),
+        (Optional<ApiQexPlayerData>, attacker_player_data),
+        (Int32, created_at_unix),
+        (Int32, emoji),
+        (String, id),
+        (ApiQexPvpAttackResult, result),
+        (Int32, seconds_until_expiry),
+        (ApiQexPvpReceivedAttackStatus, status),
+        (Int32, stolen_bricks),
         (Optional<ApiQexPvpTroopData>, troop_data));
 
-MESSAGE(ApiQexPvpData, (RecordList<ApiQexPvpFutureOpponent>, future_opponents),
+MESSAGE(ApiQexPvpData,
+        (RecordList<ApiQexPvpFutureOpponent>, future_opponents),
         (RecordList<ApiQexPvpReceivedAttack>, received_attacks));
 
-MESSAGE(ApiQexPvpBattleResult, (String, associated_attack_id), (String, attack_id), (Int32, emoji),
-        (bool, fallback_flow), (String, opponent_id), (ApiQexPvpAttackResult, result), (Int32, stolen_bricks),
+MESSAGE(ApiQexPvpBattleResult,
+        (String, associated_attack_id),
+        (String, attack_id),
+        (Int32, emoji),
+        (bool, fallback_flow),
+        (String, opponent_id),
+        (ApiQexPvpAttackResult, result),
+        (Int32, stolen_bricks),
         (Optional<ApiQexPvpTroopData>, troops));
 
 // POST /v2/qex/pvp/sync
-MESSAGE(ApiQexPvpSyncReq, (RecordList<ApiQexPvpBattleResult>, battle_results),
-        (Int32, champions_league_max_ahead_scores), (Int32, champions_league_max_behind_scores), (String, config_id),
-        (Optional<ApiQexPvpPlayerData>, player_data), (Int32, player_score), (List<String>, received_attack_id_acks));
+MESSAGE(ApiQexPvpSyncReq,
+        (RecordList<ApiQexPvpBattleResult>, battle_results),
+        (Int32, champions_league_max_ahead_scores),
+        (Int32, champions_league_max_behind_scores),
+        (String, config_id),
+        (Optional<ApiQexPvpPlayerData>, player_data),
+        (Int32, player_score),
+        (List<String>, received_attack_id_acks));
 
 MESSAGE(ApiQexPvpSyncResp, (List<String>, acked_battle_result_ids), (Optional<ApiQexPvpData>, data), (bool, enabled));
 
@@ -70,9 +109,16 @@ MESSAGE(ApiQexPvpAddFutureOpponentDebugReq, (String, config_id), (String, oppone
 MESSAGE(ApiQexPvpAddFutureOpponentDebugResp);
 
 // POST /v2/qex/pvp/add_received_attack
-MESSAGE(ApiQexPvpAddReceivedAttackDebugReq, (String, associated_attack_id), (String, attacker_user_id),
-        (String, config_id), (Int32, emoji), (bool, notify), (ApiQexPvpAttackResult, result), (Int32, stolen_bricks),
-        (Optional<ApiQexPvpTroopData>, troop_data), (String, user_id));
+MESSAGE(ApiQexPvpAddReceivedAttackDebugReq,
+        (String, associated_attack_id),
+        (String, attacker_user_id),
+        (String, config_id),
+        (Int32, emoji),
+        (bool, notify),
+        (ApiQexPvpAttackResult, result),
+        (Int32, stolen_bricks),
+        (Optional<ApiQexPvpTroopData>, troop_data),
+        (String, user_id));
 
 MESSAGE(ApiQexPvpAddReceivedAttackDebugResp);
 

@@ -27,7 +27,10 @@ MESSAGE(ApiRewardToRestore, (String, reward_id), (String, transaction_id), (Stri
 // POST /v2/storage/restore_rewards
 MESSAGE(ApiRestoreRewardsRequest, (RecordList<ApiRewardToRestore>, rewards));
 
-MESSAGE(ApiRestoreResult, (String, failure_reason), (Optional<ApiRewardToRestore>, reward), (bool, success),
+MESSAGE(ApiRestoreResult,
+        (String, failure_reason),
+        (Optional<ApiRewardToRestore>, reward),
+        (bool, success),
         (String, user_id));
 
 MESSAGE(ApiRestoreRewardsResponse, (RecordList<ApiRestoreResult>, results));

@@ -14,15 +14,23 @@ MESSAGE(ApiSeasonPassData, (String, season_id));
 
 MESSAGE(ApiTimedQuestsData, (String, quest_id), (String, reward_id));
 
-MESSAGE(ApiCratesAndKeysResponse, (Optional<ApiCratesAndKeysData>, crates_and_keys_data),
-        (Optional<ApiCratesAndKeysData>, crates_and_keys_data_next), (Optional<ApiFeatureData>, feature_data),
+MESSAGE(ApiCratesAndKeysResponse,
+        (Optional<ApiCratesAndKeysData>, crates_and_keys_data),
+        (Optional<ApiCratesAndKeysData>, crates_and_keys_data_next),
+        (Optional<ApiFeatureData>, feature_data),
         (Optional<ApiFeatureData>, feature_data_next));
 
-MESSAGE(ApiSeasonPassResponse, (Optional<ApiFeatureData>, feature_data), (Optional<ApiFeatureData>, feature_data_next),
-        (Optional<ApiSeasonPassData>, season_pass_data), (Optional<ApiSeasonPassData>, season_pass_data_next));
+MESSAGE(ApiSeasonPassResponse,
+        (Optional<ApiFeatureData>, feature_data),
+        (Optional<ApiFeatureData>, feature_data_next),
+        (Optional<ApiSeasonPassData>, season_pass_data),
+        (Optional<ApiSeasonPassData>, season_pass_data_next));
 
-MESSAGE(ApiTimedQuestsResponse, (Optional<ApiFeatureData>, feature_data), (Optional<ApiFeatureData>, feature_data_next),
-        (Optional<ApiTimedQuestsData>, timed_quests_data), (Optional<ApiTimedQuestsData>, timed_quests_data_next));
+MESSAGE(ApiTimedQuestsResponse,
+        (Optional<ApiFeatureData>, feature_data),
+        (Optional<ApiFeatureData>, feature_data_next),
+        (Optional<ApiTimedQuestsData>, timed_quests_data),
+        (Optional<ApiTimedQuestsData>, timed_quests_data_next));
 
 MESSAGE(ApiEndCratesAndKeysRoundRequest, (String, round_id));
 
@@ -30,13 +38,16 @@ MESSAGE(ApiEndSeasonPassRoundRequest, (String, round_id));
 
 MESSAGE(ApiEndTimedQuestsRoundRequest, (String, round_id));
 
-MESSAGE(ApiScheduleCratesAndKeysRoundRequest, (Optional<ApiCratesAndKeysData>, feature),
+MESSAGE(ApiScheduleCratesAndKeysRoundRequest,
+        (Optional<ApiCratesAndKeysData>, feature),
         (Optional<ApiScheduleRoundCommonData>, round));
 
-MESSAGE(ApiScheduleSeasonPassRoundRequest, (Optional<ApiSeasonPassData>, feature),
+MESSAGE(ApiScheduleSeasonPassRoundRequest,
+        (Optional<ApiSeasonPassData>, feature),
         (Optional<ApiScheduleRoundCommonData>, round));
 
-MESSAGE(ApiScheduleTimedQuestsRoundRequest, (Optional<ApiTimedQuestsData>, feature),
+MESSAGE(ApiScheduleTimedQuestsRoundRequest,
+        (Optional<ApiTimedQuestsData>, feature),
         (Optional<ApiScheduleRoundCommonData>, round));
 
 MESSAGE(ApiUpdateCratesAndKeysRoundDataRequest, (Optional<ApiCratesAndKeysData>, data), (String, round_id));

@@ -17,15 +17,33 @@ MESSAGE(ApiFriend, (Int32, state), (String, update_time), (Optional<ApiUser>, us
 // The reply of GET /v2/friend
 MESSAGE(ApiFriendList, (String, cursor), (RecordList<ApiFriend>, friends));
 
-MESSAGE(ApiChannelMessage, (String, channel_id), (Int32, code), (String, content), (String, create_time),
-        (String, group_id), (String, message_id), (bool, persistent), (String, room_name), (String, sender_id),
-        (String, update_time), (String, user_id_one), (String, user_id_two));
+MESSAGE(ApiChannelMessage,
+        (String, channel_id),
+        (Int32, code),
+        (String, content),
+        (String, create_time),
+        (String, group_id),
+        (String, message_id),
+        (bool, persistent),
+        (String, room_name),
+        (String, sender_id),
+        (String, update_time),
+        (String, user_id_one),
+        (String, user_id_two));
 
 // The reply of GET /v2/channel/{channelId}
-MESSAGE(ApiChannelMessageList, (String, cacheable_cursor), (RecordList<ApiChannelMessage>, messages),
-        (String, next_cursor), (String, prev_cursor));
+MESSAGE(ApiChannelMessageList,
+        (String, cacheable_cursor),
+        (RecordList<ApiChannelMessage>, messages),
+        (String, next_cursor),
+        (String, prev_cursor));
 
-MESSAGE(ApiMatch, (bool, authoritative), (String, handler_name), (String, label), (String, match_id), (Int32, size),
+MESSAGE(ApiMatch,
+        (bool, authoritative),
+        (String, handler_name),
+        (String, label),
+        (String, match_id),
+        (Int32, size),
         (Int32, tick_rate));
 
 // The reply of GET /v2/match

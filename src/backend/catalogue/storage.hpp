@@ -10,8 +10,16 @@ MESSAGE(ApiReadStorageObjectId, (String, collection), (String, key), (String, us
 // POST /v2/storage
 MESSAGE(ApiReadStorageObjectsRequest, (RecordList<ApiReadStorageObjectId>, object_ids));
 
-MESSAGE(ApiStorageObject, (String, collection), (String, create_time), (String, key), (Int32, permission_read),
-        (Int32, permission_write), (String, update_time), (String, user_id), (String, value), (String, version));
+MESSAGE(ApiStorageObject,
+        (String, collection),
+        (String, create_time),
+        (String, key),
+        (Int32, permission_read),
+        (Int32, permission_write),
+        (String, update_time),
+        (String, user_id),
+        (String, value),
+        (String, version));
 
 MESSAGE(ApiStorageObjects, (RecordList<ApiStorageObject>, objects));
 
@@ -19,8 +27,13 @@ MESSAGE(ApiStorageObjects, (RecordList<ApiStorageObject>, objects));
 // and of GET /v2/storage/{collection}/{userId}
 MESSAGE(ApiStorageObjectList, (String, cursor), (RecordList<ApiStorageObject>, objects));
 
-MESSAGE(ApiWriteStorageObject, (String, collection), (String, key), (Int32, permission_read), (Int32, permission_write),
-        (String, value), (String, version));
+MESSAGE(ApiWriteStorageObject,
+        (String, collection),
+        (String, key),
+        (Int32, permission_read),
+        (Int32, permission_write),
+        (String, value),
+        (String, version));
 
 // PUT /v2/storage
 MESSAGE(ApiWriteStorageObjectsRequest, (RecordList<ApiWriteStorageObject>, objects));

@@ -18,10 +18,18 @@ MESSAGE(AccountFacebook, (String, token));
 
 MESSAGE(AccountFacebookInstantGame, (String, signed_player_info));
 
-MESSAGE(AccountGameCenter, (String, player_id), (String, bundle_id), (Int64, timestamp_seconds), (String, salt),
-        (String, signature), (String, public_key_url));
+MESSAGE(AccountGameCenter,
+        (String, player_id),
+        (String, bundle_id),
+        (Int64, timestamp_seconds),
+        (String, salt),
+        (String, signature),
+        (String, public_key_url));
 
-MESSAGE(AuthenticateDeviceRequest, (Optional<AccountDevice>, account), (Optional<bool>, create), (String, zarnik_id),
+MESSAGE(AuthenticateDeviceRequest,
+        (Optional<AccountDevice>, account),
+        (Optional<bool>, create),
+        (String, zarnik_id),
         (Int32, utc_offset));
 
 MESSAGE(AuthenticateEmailRequest, (Optional<AccountEmail>, account), (Optional<bool>, create));
@@ -30,10 +38,13 @@ MESSAGE(AuthenticateAppleRequest, (Optional<AccountApple>, account), (Optional<b
 
 MESSAGE(AuthenticateGoogleRequest, (Optional<AccountGoogle>, account), (Optional<bool>, create));
 
-MESSAGE(AuthenticateFacebookRequest, (Optional<AccountFacebook>, account), (Optional<bool>, create),
+MESSAGE(AuthenticateFacebookRequest,
+        (Optional<AccountFacebook>, account),
+        (Optional<bool>, create),
         (Optional<bool>, sync));
 
-MESSAGE(AuthenticateFacebookInstantGameRequest, (Optional<AccountFacebookInstantGame>, account),
+MESSAGE(AuthenticateFacebookInstantGameRequest,
+        (Optional<AccountFacebookInstantGame>, account),
         (Optional<bool>, create));
 
 MESSAGE(AuthenticateGameCenterRequest, (Optional<AccountGameCenter>, account), (Optional<bool>, create));
@@ -55,11 +66,26 @@ MESSAGE(LinkFacebookRequest, (Optional<AccountFacebook>, account), (Optional<boo
 
 MESSAGE(ImportFacebookFriendsRequest, (Optional<AccountFacebook>, account), (Optional<bool>, reset));
 
-MESSAGE(User, (List<std::string>, device_ids), (List<std::string>, zarnik_ids), (String, id), (String, display_name),
-        (String, avatar_url), (String, facebook_id), (String, google_id), (String, gamecenter_id), (String, steam_id),
-        (String, create_time), (String, update_time), (String, facebook_instant_game_id), (String, apple_id));
+MESSAGE(User,
+        (List<std::string>, device_ids),
+        (List<std::string>, zarnik_ids),
+        (String, id),
+        (String, display_name),
+        (String, avatar_url),
+        (String, facebook_id),
+        (String, google_id),
+        (String, gamecenter_id),
+        (String, steam_id),
+        (String, create_time),
+        (String, update_time),
+        (String, facebook_instant_game_id),
+        (String, apple_id));
 
-MESSAGE(Account, (Optional<User>, user), (List<AccountDevice>, devices), (String, email), (String, verify_time),
+MESSAGE(Account,
+        (Optional<User>, user),
+        (List<AccountDevice>, devices),
+        (String, email),
+        (String, verify_time),
         (String, disable_time));
 
 MESSAGE(UpdateAccountRequest, (String, display_name), (String, avatar_url));

@@ -21,7 +21,10 @@ ENUMERATION(UpdateCheckAction, FORCE, RECOMMEND, NONE);
 
 MESSAGE(UpdateCheckResponse, (String, update_url), (UpdateCheckAction, action));
 
-MESSAGE(UpdateCheckRuleRequest, (UpdateCheckPlatform, platform), (String, version_start), (String, version_end),
+MESSAGE(UpdateCheckRuleRequest,
+        (UpdateCheckPlatform, platform),
+        (String, version_start),
+        (String, version_end),
         (UpdateCheckAction, action));
 
 MESSAGE(GetUserClientAttributesReq, (String, user_id));

@@ -9,8 +9,13 @@ MESSAGE(GetPendingGiftsReq);
 
 ENUMERATION(GiftType, SUPPORT, WEB_STORE);
 
-MESSAGE(Gift, (Map<Int32>, items), (String, id), (String, message), (Int32, sent_at_unix_secs),
-        (Int32, claimed_at_unix_secs), (GiftType, type));
+MESSAGE(Gift,
+        (Map<Int32>, items),
+        (String, id),
+        (String, message),
+        (Int32, sent_at_unix_secs),
+        (Int32, claimed_at_unix_secs),
+        (GiftType, type));
 
 MESSAGE(GiftsData, (List<Gift>, gifts));
 
@@ -31,8 +36,12 @@ MESSAGE(InvitationsSyncReq, (bool, acked_join_reward), (Int32, highest_acked_inv
 MESSAGE(InvitationRewardItem, (Map<Int32>, items));
 
 // The keys of `rewards` travel as decimal text.
-MESSAGE(InvitationData, (IntMap<InvitationRewardItem>, rewards), (String, invite_code), (bool, can_claim_code),
-        (Int32, invited_players), (Int32, highest_claimed_invited_player));
+MESSAGE(InvitationData,
+        (IntMap<InvitationRewardItem>, rewards),
+        (String, invite_code),
+        (bool, can_claim_code),
+        (Int32, invited_players),
+        (Int32, highest_claimed_invited_player));
 
 MESSAGE(InvitationsSyncData, (Optional<InvitationData>, data), (bool, claimed_join_reward));
 

@@ -6,21 +6,31 @@
 // Leaderboards: pages of scores or of player cards, writing a score, and upkeep.
 namespace TavrinHttp {
 
-MESSAGE(ListLeaderboardRecordsRequest, (List<std::string>, owner_ids), (String, leaderboard_id), (String, sort_order),
-        (Int32, limit), (Int32, offset));
+MESSAGE(ListLeaderboardRecordsRequest,
+        (List<std::string>, owner_ids),
+        (String, leaderboard_id),
+        (String, sort_order),
+        (Int32, limit),
+        (Int32, offset));
 
-MESSAGE(ListLeaderboardRecordsAroundOwnerRequest, (String, leaderboard_id), (Optional<Int32>, limit),
+MESSAGE(ListLeaderboardRecordsAroundOwnerRequest,
+        (String, leaderboard_id),
+        (Optional<Int32>, limit),
         (String, owner_id));
 
 MESSAGE(LeaderboardRecord, (String, leaderboard_id), (String, owner_id), (Int32, score), (Int32, rank));
 
-MESSAGE(LeaderboardRecordList, (List<LeaderboardRecord>, records), (List<LeaderboardRecord>, owner_records),
+MESSAGE(LeaderboardRecordList,
+        (List<LeaderboardRecord>, records),
+        (List<LeaderboardRecord>, owner_records),
         (Int32, total));
 
 MESSAGE(LeaderboardPlayerDataRecord, (Optional<PlayerData>, player_data), (String, leaderboard_id));
 
-MESSAGE(LeaderboardPlayerDataRecordList, (List<LeaderboardPlayerDataRecord>, records),
-        (List<LeaderboardPlayerDataRecord>, owner_records), (Int32, total));
+MESSAGE(LeaderboardPlayerDataRecordList,
+        (List<LeaderboardPlayerDataRecord>, records),
+        (List<LeaderboardPlayerDataRecord>, owner_records),
+        (Int32, total));
 
 MESSAGE(WriteLeaderboardRecordRequest, (String, leaderboard_id), (Int32, score));
 
@@ -35,7 +45,11 @@ MESSAGE(Leaderboard, (String, id), (Int32, sort_order), (Operator, operator_), (
 
 MESSAGE(LeaderboardList, (List<Leaderboard>, leaderboards), (String, cursor));
 
-MESSAGE(LeaderboardCleanupRequest, (String, leaderboard_id), (Int32, time_unix), (Int32, limit), (bool, confirm),
+MESSAGE(LeaderboardCleanupRequest,
+        (String, leaderboard_id),
+        (Int32, time_unix),
+        (Int32, limit),
+        (bool, confirm),
         (String, password));
 
 MESSAGE(LeaderboardCleanupResponse, (List<std::string>, owners), (Int32, total_existing));

@@ -8,8 +8,12 @@ namespace TavrinHttp {
 
 MESSAGE(StoryEventListReq);
 
-MESSAGE(StoryEventEpisode, (Optional<TimingData>, vote_timing_data), (Map<Int32>, results), (Int32, number),
-        (Int32, total_votes), (Int32, voted_option));
+MESSAGE(StoryEventEpisode,
+        (Optional<TimingData>, vote_timing_data),
+        (Map<Int32>, results),
+        (Int32, number),
+        (Int32, total_votes),
+        (Int32, voted_option));
 
 MESSAGE(StoryEvent, (List<StoryEventEpisode>, episodes), (String, id));
 
@@ -25,14 +29,27 @@ MESSAGE(StoryEventVoteResp, (Optional<StoryEvent>, story_event), (bool, success)
 
 MESSAGE(CollectListReq);
 
-MESSAGE(CollectConfiguration, (String, title), (String, challenge_name), (String, reward_name), (String, resource_name),
-        (String, event_config), (String, reward_type), (String, icon), (String, background), (String, gradient1),
-        (String, gradient2), (Int32, min_diorama_index), (Int32, forced_small_challenges_amount));
+MESSAGE(CollectConfiguration,
+        (String, title),
+        (String, challenge_name),
+        (String, reward_name),
+        (String, resource_name),
+        (String, event_config),
+        (String, reward_type),
+        (String, icon),
+        (String, background),
+        (String, gradient1),
+        (String, gradient2),
+        (Int32, min_diorama_index),
+        (Int32, forced_small_challenges_amount));
 
 ENUMERATION(CollectStatus, ANTICIPATION, RUNNING_WITHOUT_PLAYER, RUNNING_WITH_PLAYER, FINISHED);
 
-MESSAGE(CollectEvent, (Optional<TimingData>, timing_data), (Optional<CollectConfiguration>, configuration),
-        (String, id), (CollectStatus, event_status));
+MESSAGE(CollectEvent,
+        (Optional<TimingData>, timing_data),
+        (Optional<CollectConfiguration>, configuration),
+        (String, id),
+        (CollectStatus, event_status));
 
 MESSAGE(CollectListResp, (List<CollectEvent>, events));
 
@@ -42,10 +59,17 @@ MESSAGE(QexAchievementSection, (List<QexAchievement>, achievements), (Int32, sec
 
 MESSAGE(QexAchievementsData, (List<QexAchievementSection>, sections));
 
-MESSAGE(FeatureRoundOptions, (String, feature_id), (Int32, start_in_seconds_from_now), (Int32, duration_in_seconds),
+MESSAGE(FeatureRoundOptions,
+        (String, feature_id),
+        (Int32, start_in_seconds_from_now),
+        (Int32, duration_in_seconds),
         (String, data));
 
-MESSAGE(FeatureRound, (String, feature_id), (String, round_id), (Int32, start_epoch), (Int32, end_epoch),
+MESSAGE(FeatureRound,
+        (String, feature_id),
+        (String, round_id),
+        (Int32, start_epoch),
+        (Int32, end_epoch),
         (String, round_data));
 
 MESSAGE(FeatureRoundsResp, (List<FeatureRound>, rounds));

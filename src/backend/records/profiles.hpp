@@ -7,8 +7,15 @@ namespace TavrinHttp {
 
 MESSAGE(Badge, (Int32, best_position), (Int32, counter));
 
-MESSAGE(PlayerData, (Optional<Badge>, badge), (String, user_id), (String, display_name), (String, avatar_url),
-        (String, avatar_id), (Int32, points), (Int32, position_in_ranking), (String, country_code));
+MESSAGE(PlayerData,
+        (Optional<Badge>, badge),
+        (String, user_id),
+        (String, display_name),
+        (String, avatar_url),
+        (String, avatar_id),
+        (Int32, points),
+        (Int32, position_in_ranking),
+        (String, country_code));
 
 MESSAGE(GetPlayerProfileReq);
 
@@ -19,8 +26,13 @@ MESSAGE(GetPlayerProfilesReq, (List<std::string>, user_ids));
 // Keyed by user id.
 MESSAGE(GetPlayerProfilesResp, (Map<PlayerData>, player_profiles));
 
-MESSAGE(UpdatePlayerProfileReq, (List<std::string>, badge_ids), (String, display_name), (String, avatar_id),
-        (String, avatar_url), (String, country_code), (String, frame_id));
+MESSAGE(UpdatePlayerProfileReq,
+        (List<std::string>, badge_ids),
+        (String, display_name),
+        (String, avatar_id),
+        (String, avatar_url),
+        (String, country_code),
+        (String, frame_id));
 
 ENUMERATION(UpdatePlayerProfileResult, SUCCESS, INVALID_DISPLAY_NAME, INVALID_COUNTRY_CODE);
 

@@ -10,7 +10,12 @@ MESSAGE(ReadStorageObjectId, (String, collection), (String, key), (String, user_
 MESSAGE(ReadStorageObjectsRequest, (List<ReadStorageObjectId>, object_ids));
 
 // `value` is the stored JSON text.
-MESSAGE(StorageObject, (String, collection), (String, key), (String, user_id), (String, value), (String, version),
+MESSAGE(StorageObject,
+        (String, collection),
+        (String, key),
+        (String, user_id),
+        (String, value),
+        (String, version),
         (String, update_time));
 
 MESSAGE(StorageObjects, (List<StorageObject>, objects));

@@ -9,11 +9,19 @@ MESSAGE(ConsoleAuthenticateRequest, (String, password), (String, username));
 
 MESSAGE(ConsoleConsoleSession, (String, token));
 
-ENUMERATION(ConsoleUserRole, USER_ROLE_UNKNOWN, USER_ROLE_ADMIN, USER_ROLE_DEVELOPER, USER_ROLE_MAINTAINER,
+ENUMERATION(ConsoleUserRole,
+            USER_ROLE_UNKNOWN,
+            USER_ROLE_ADMIN,
+            USER_ROLE_DEVELOPER,
+            USER_ROLE_MAINTAINER,
             USER_ROLE_READONLY);
 
-MESSAGE(ConsoleAddUserRequest, (String, email), (bool, newsletter_subscription), (String, password),
-        (ConsoleUserRole, role), (String, username));
+MESSAGE(ConsoleAddUserRequest,
+        (String, email),
+        (bool, newsletter_subscription),
+        (String, password),
+        (ConsoleUserRole, role),
+        (String, username));
 
 MESSAGE(ConsoleUserListUser, (String, email), (ConsoleUserRole, role), (String, username));
 
