@@ -23,6 +23,8 @@ add_compile_options(
   -Wno-missing-field-initializers
   # Small vectors are meant to be copied, though their constructors are not trivial.
   -Wno-range-loop-construct
+  # libstdc++ 12 builds std::stable_sort on a function that it has itself deprecated.
+  -Wno-deprecated-declarations
   # Fused multiply-adds would make a seeded run differ between processors.
   -ffp-contract=off)
 
