@@ -59,7 +59,14 @@ std::vector<std::string> AssetFolder::List(std::string_view folder, std::string_
             addresses.push_back(std::string(kPrefix) + path.substr(_root.size()));
         }
     }
+    if (_provided.IsObject()) {
+        const std::string inside = std::string(folder) + '/';
+        for (const JsonMember& provided : _provided.Members()) {
+            if (provided.key.starts_with(inside) && provided.key.ends_with(ending)) addresses.push_back(provided.key);
+        }
+    }
     std::ranges::sort(addresses);
+    addresses.erase(std::ranges::unique(addresses).begin(), addresses.end());
     return addresses;
 }
 

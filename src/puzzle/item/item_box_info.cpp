@@ -1,0 +1,3 @@
+#include "puzzle/item/item_box_info.hpp"
+
+DESCRIBE(ItemBoxInfo) {}

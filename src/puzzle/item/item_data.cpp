@@ -1,0 +1,3 @@
+#include "puzzle/item/item_data.hpp"
+
+DESCRIBE(ItemData) {}

@@ -1,0 +1,3 @@
+#include "puzzle/splitting/splittable_item.hpp"
+
+DESCRIBE(SplittableItem) { FIELDS(itemsAfterSplit); }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+
+#include <string>
+#include <vector>
+
+// On the template of an item that the saw can turn into smaller ones.
+class SplittableItem : public engine::Component {
+public:
+    REFLECT(SplittableItem, engine::Component)
+
+    // Names of item templates, in shelf order.
+    std::vector<std::string> itemsAfterSplit;
+};
