@@ -82,6 +82,11 @@ Object* FindByPath(Object& holder, const Object* top, std::string_view path) {
 
 Reflected* ResolveReference(std::string_view path, const TypeInfo& type, Object* holder, const Object* top) {
     if (path.empty()) return nullptr;
+    if (const std::size_t colon = path.rfind(':'); colon != std::string_view::npos) {
+        const TypeInfo* named = FindType(path.substr(colon + 1));
+        if (named == nullptr || !named->Is(type)) throw JsonError(fmt::format("{} names no {}", path, type.name));
+        return ResolveReference(path.substr(0, colon), *named, holder, top);
+    }
     Object* object = nullptr;
     if (path.starts_with("Assets/")) {
         try {
