@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/render/light.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/render/view.hpp"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Model;
+class ParticleSystem;
+enum class Detail;
+
+struct DrawItem {
+    std::shared_ptr<const Mesh> mesh;
+    Mat4 pose{1};
+    Bounds bounds;  // in the world
+    Material material;
+    bool receivesShadows = true;
+    bool convex = false;
+
+    bool operator==(const DrawItem& other) const {
+        return mesh == other.mesh && pose == other.pose && material == other.material;
+    }
+};
+
+struct Caster {
+    std::shared_ptr<const Mesh> mesh;
+    Mat4 pose{1};
+    Bounds bounds;  // in the world
+
+    bool operator==(const Caster& other) const { return mesh == other.mesh && pose == other.pose; }
+};
+
+struct OutlinedGroup {
+    std::vector<DrawItem> items;
+    Vec4 color{1};
+    float width = 0;
+};
+
+// All that one view draws in one frame, with nothing left to ask the scene.
+struct DrawList {
+    View view;
+    Light light;
+    float time = 0;
+    std::vector<DrawItem> visible;
+    std::vector<Caster> casters;  // seen or not
+    std::vector<OutlinedGroup> outlines;
+    std::vector<const ParticleSystem*> particles;
+};
+
+}  // namespace engine

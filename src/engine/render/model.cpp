@@ -1,0 +1,103 @@
+#include "engine/render/model.hpp"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr float kCoarseMagnification = 0.45F;
+constexpr float kShadowMagnification = 0.25F;
+// Knobs, keys and buttons throw no shadow that anyone would miss.
+constexpr float kSmallestCaster = 0.17F;
+constexpr float kThinnestCaster = 0.035F;
+
+Vec3 ScaleOf(const Mat4& pose) {
+    return {glm::length(Vec3(pose[0])), glm::length(Vec3(pose[1])), glm::length(Vec3(pose[2]))};
+}
+
+bool IsWorthAShadow(const Solid& solid) {
+    const Vec3 size = shapes::SizeOf(solid.shape) * ScaleOf(solid.pose) * solid.detail;
+    std::array sides{size.x, size.y, size.z};
+    std::ranges::sort(sides);
+    return solid.castsShadow && solid.color.a >= 1 && sides[2] >= kSmallestCaster && sides[1] >= kThinnestCaster;
+}
+
+Mesh Tessellate(const Solid& solid, Detail detail) {
+    const Vec3 scale = ScaleOf(solid.pose);
+    float magnification = solid.detail * std::max({scale.x, scale.y, scale.z});
+    if (detail == Detail::Coarse) magnification *= kCoarseMagnification;
+    if (detail == Detail::Shadow) magnification *= kShadowMagnification;
+    Mesh mesh;
+    mesh.Append(shapes::Tessellate(solid.shape, {magnification, detail == Detail::Shadow}), solid.pose, solid.color);
+    return mesh;
+}
+
+// A tessellated solid.
+struct Piece {
+    const Solid* solid;
+    Mesh mesh;
+    Bounds bounds;
+};
+
+// Drops the triangles of `piece` that lie inside an opaque box: the backs of doors, the roots of legs.
+void DropBuried(Piece& piece, const Solid& cover, const shapes::Box& box) {
+    // Two faces in one plane must not bury each other.
+    constexpr float kDepth = 0.002F;
+    const Vec3 half = box.size / 2.0F;
+    const float round = std::min({box.round, half.x, half.y, half.z});
+    const Mat4 toBox = glm::inverse(cover.pose);
+    const auto buried = [&](std::uint32_t index) {
+        const Vec3 point = glm::abs(Vec3(toBox * Vec4(piece.mesh.vertices[index].position, 1)));
+        // At its coarsest a rounded edge is one bevel.
+        const Vec3 intoBevel = glm::max(point - (half - round), 0.0F);
+        return glm::all(glm::lessThan(point, half - kDepth)) && intoBevel.x + intoBevel.y + intoBevel.z <= round;
+    };
+    std::vector<std::uint32_t> kept;
+    for (auto triangle = piece.mesh.opaque.begin(); triangle != piece.mesh.opaque.end(); triangle += 3) {
+        if (!std::all_of(triangle, triangle + 3, buried)) kept.insert(kept.end(), triangle, triangle + 3);
+    }
+    piece.mesh.opaque = std::move(kept);
+}
+
+void DropBuried(std::vector<Piece>& pieces) {
+    for (const Piece& cover : pieces) {
+        const auto* box = std::get_if<shapes::Box>(&cover.solid->shape);
+        if (box == nullptr || cover.solid->color.a < 1) continue;
+        for (Piece& piece : pieces) {
+            const bool overlaps = glm::all(glm::lessThan(piece.bounds.min, cover.bounds.max)) &&
+                                  glm::all(glm::lessThan(cover.bounds.min, piece.bounds.max));
+            if (overlaps && &piece != &cover) DropBuried(piece, *cover.solid, *box);
+        }
+    }
+}
+
+Mesh Merge(const std::vector<Solid>& solids, Detail detail) {
+    std::vector<Piece> pieces;
+    for (const Solid& solid : solids) {
+        if (detail == Detail::Shadow && !IsWorthAShadow(solid)) continue;
+        Piece& piece = pieces.emplace_back(Piece{&solid, Tessellate(solid, detail), {}});
+        piece.bounds = piece.mesh.Extent();
+    }
+    if (detail != Detail::Shadow) DropBuried(pieces);
+    // The camera and the sun look down, so drawing from the top spares the pixels underneath.
+    std::ranges::stable_sort(pieces, {}, [](const Piece& piece) { return -piece.bounds.max.y; });
+    Mesh merged;
+    for (const Piece& piece : pieces) merged.Append(piece.mesh, Mat4(1));
+    return merged;
+}
+
+}  // namespace
+
+Model::Model(std::vector<Solid> solids) : _solids(std::move(solids)), _extent(MeshAt(Detail::Fine)->Extent()) {}
+
+const std::shared_ptr<const Mesh>& Model::MeshAt(Detail detail) const {
+    std::shared_ptr<const Mesh>& mesh = _meshes.at(static_cast<std::size_t>(detail));
+    if (!mesh) mesh = std::make_shared<const Mesh>(Merge(_solids, detail));
+    return mesh;
+}
+
+bool Model::IsConvex() const {
+    return _solids.size() == 1 && !std::holds_alternative<shapes::Torus>(_solids.front().shape);
+}
+
+}  // namespace engine

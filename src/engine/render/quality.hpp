@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+// What one quality level draws.
+struct QualityLevel {
+    std::string_view name;
+    bool coarseMeshes;
+    int shadowMapSize;  // 0 draws no shadows
+    int shadowTaps;     // 1 or 4
+    bool multisampled;
+};
+
+// The service that says how much drawing may cost. Neither setting changes the screen that the game sees.
+class Quality {
+public:
+    static constexpr int kLevelCount = 5;
+
+    int Level() const { return _level; }
+    // Clamped to the levels there are.
+    void SetLevel(int level);
+    const QualityLevel& Current() const;
+    std::string_view Name() const { return Current().name; }
+
+    // The frame is drawn at this share of its width and height, and stretched.
+    float ResolutionFactor() const { return _resolutionFactor; }
+    void SetResolutionFactor(float factor);
+
+private:
+    int _level = kLevelCount - 1;
+    float _resolutionFactor = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+#include "engine/render/shadow_pass.hpp"
+
+#include "engine/render/quality.hpp"
+#include "engine/render/renderer.hpp"
+
+#include <GLES3/gl3.h>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr const char* kVertex = R"(
+layout(location = 0) in vec3 aPosition;
+void main() { gl_Position = vec4(aPosition, 1.0); })";
+constexpr const char* kFragment = "void main() {}";
+
+// The map's rim stays empty, so that whatever lies beyond it is lit.
+constexpr int kRim = 2;
+// A small scene would otherwise get texels so fine that its shadows turned hard.
+constexpr float kFinestTexel = 0.016F;
+
+// The part of the view's frustum, as far as shadows reach, that lies between two heights; in the sun's space.
+Bounds ViewedStretch(const DrawList& list, float low, float high, const Mat4& worldToSun) {
+    const std::array<Vec3, 8> corners = list.view.Corners(list.light.shadowDistance);
+    Bounds stretch = Bounds::Empty();
+    for (int corner = 0; corner < 8; ++corner) {
+        for (const int axis : {1, 2, 4}) {
+            if ((corner & axis) != 0) continue;
+            const Vec3 from = corners[corner];
+            const Vec3 to = corners[corner | axis];
+            if (std::max(from.y, to.y) < low || std::min(from.y, to.y) > high) continue;
+            for (Vec3 end : {from, to}) {
+                const float height = std::clamp(end.y, low, high);
+                if (height != end.y) end = glm::mix(from, to, (height - from.y) / (to.y - from.y));
+                stretch.Include(Vec3(worldToSun * Vec4(end, 1)));
+            }
+        }
+    }
+    return stretch;
+}
+
+// Whether a caster stands between the sun and any of the stretch.
+bool Shades(const Bounds& caster, const Bounds& stretch) {
+    return caster.min.x < stretch.max.x && caster.max.x > stretch.min.x && caster.min.y < stretch.max.y &&
+           caster.max.y > stretch.min.y && caster.min.z < stretch.max.z;
+}
+
+// Sizes come in steps and the corner lies on a whole texel, so that edges do not crawl as things move.
+Bounds Steadied(const Bounds& area, int mapSize) {
+    constexpr float kStepsPerDoubling = 4;
+    constexpr float kDepthStep = 4;
+    const auto texels = static_cast<float>(mapSize);
+    const Vec2 needed = glm::max(Vec2(area.Size()) / (texels - 4 * kRim), kFinestTexel);
+    const Vec2 texel = glm::exp2(glm::ceil(glm::log2(needed) * kStepsPerDoubling) / kStepsPerDoubling);
+    const Vec2 corner = (glm::floor(Vec2(area.min) / texel) - static_cast<float>(kRim)) * texel;
+    return {Vec3(corner, (std::floor(area.min.z / kDepthStep) - 1) * kDepthStep),
+            Vec3(corner + texel * texels, (std::ceil(area.max.z / kDepthStep) + 1) * kDepthStep)};
+}
+
+}  // namespace
+
+std::optional<ShadowMap> ShadowPass::Draw(const DrawList& list, const QualityLevel& quality) {
+    if (quality.shadowMapSize == 0 || list.light.shadowDistance <= 0) return std::nullopt;
+    Bounds receivers = Bounds::Empty();
+    for (const DrawItem& item : list.visible) {
+        if (item.receivesShadows) receivers.Include(item.bounds);
+    }
+    if (receivers.IsEmpty()) return std::nullopt;
+
+    const Vec3 toSun = list.light.TowardsSun();
+    const Mat4 worldToSun = glm::lookAtLH(Vec3(0), -toSun, std::abs(toSun.z) < 0.99F ? Vec3(0, 0, 1) : Vec3(0, 1, 0));
+    const Bounds stretch = ViewedStretch(list, receivers.min.y, receivers.max.y, worldToSun);
+    std::vector<Caster> casters;
+    Bounds area = Bounds::Empty();
+    for (const Caster& caster : list.casters) {
+        const Bounds inSun = caster.bounds.Transformed(worldToSun);
+        if (!Shades(inSun, stretch)) continue;
+        casters.push_back(caster);
+        area.Include(inSun);
+    }
+    if (casters.empty()) return std::nullopt;
+    area.min = Vec3(glm::max(Vec2(area.min), Vec2(stretch.min)), area.min.z);
+    area.max = Vec3(glm::min(Vec2(area.max), Vec2(stretch.max)), stretch.max.z);
+
+    const int size = quality.shadowMapSize;
+    area = Steadied(area, size);
+    const Mat4 worldToClip =
+        glm::orthoLH_NO(area.min.x, area.max.x, area.min.y, area.max.y, area.min.z, area.max.z) * worldToSun;
+    if (!_target || _target->Dimensions().x != size || worldToClip != _paintedFrom || casters != _painted) {
+        _painted = std::move(casters);
+        _paintedFrom = worldToClip;
+        Paint(worldToClip, size);
+    }
+    const Mat4 clipToMap = glm::scale(glm::translate(Mat4(1), Vec3(0.5F)), Vec3(0.5F));
+    return ShadowMap{.depth = &_target->Picture(),
+                     .worldToMap = clipToMap * worldToClip,
+                     .texelInWorld = std::max(area.Size().x, area.Size().y) / static_cast<float>(size),
+                     .taps = quality.shadowTaps};
+}
+
+void ShadowPass::Paint(const Mat4& worldToClip, int size) {
+    if (!_program) _program.emplace(kVertex, kFragment);
+    if (!_geometry) _geometry = gpu::Geometry(sizeof(Vec3), {{3, 0}});
+    if (!_target || _target->Dimensions().x != size) _target.emplace(gpu::Size(size), gpu::Target::Layout::Shadow);
+
+    _positions.clear();
+    _indices.clear();
+    for (const Caster& caster : _painted) {
+        const auto first = static_cast<std::uint32_t>(_positions.size());
+        const Mat4 toClip = worldToClip * caster.pose;
+        for (const Vertex& vertex : caster.mesh->vertices) _positions.emplace_back(toClip * Vec4(vertex.position, 1));
+        AppendTriangles(_indices, caster.mesh->opaque, first, Mirrors(caster.pose));
+    }
+    _geometry->Upload(_positions, _indices);
+
+    _target->Bind();
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(kRim, kRim, size - 2 * kRim, size - 2 * kRim);
+    glFrontFace(GL_CW);
+    _program->Use();
+    _geometry->Draw(0, _indices.size());
+    _stats.Count(_indices.size() / 3);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/draw_list.hpp"
+#include "engine/render/gpu.hpp"
+
+#include <optional>
+
+namespace engine {
+
+struct QualityLevel;
+struct RenderStats;
+
+// What the sun sees. Valid until the pass draws again.
+struct ShadowMap {
+    const gpu::Texture* depth;
+    Mat4 worldToMap;
+    float texelInWorld;
+    int taps;
+};
+
+// Draws the sun's depth map over the stretch of the world that a view shows. All casters go in one draw, and
+// none at all while nothing has moved.
+class ShadowPass {
+public:
+    explicit ShadowPass(RenderStats& stats) : _stats(stats) {}
+
+    // Nothing when no shadow falls into the view. Leaves another target bound.
+    std::optional<ShadowMap> Draw(const DrawList& list, const QualityLevel& quality);
+
+private:
+    void Paint(const Mat4& worldToClip, int size);
+
+    RenderStats& _stats;
+    std::optional<gpu::Target> _target;
+    std::optional<gpu::Program> _program;
+    std::optional<gpu::Geometry> _geometry;
+    std::vector<Caster> _painted;
+    Mat4 _paintedFrom{0};
+    std::vector<Vec3> _positions;
+    std::vector<std::uint32_t> _indices;
+};
+
+}  // namespace engine

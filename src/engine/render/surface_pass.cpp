@@ -1,0 +1,193 @@
+#include "engine/render/surface_pass.hpp"
+
+#include "engine/render/renderer.hpp"
+#include "engine/render/shadow_pass.hpp"
+#include "engine/render/surface_shaders.hpp"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// An outline is drawn this much nearer than its item, so that the floor and the neighbours do not swallow it.
+constexpr float kOutlineLift = 0.45F;
+// Shadows fade out over this last share of their distance.
+constexpr float kShadowFade = 0.12F;
+
+Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
+
+gpu::Geometry Upload(const Mesh& mesh) {
+    gpu::Geometry geometry(sizeof(Vertex), {{3, offsetof(Vertex, position)},
+                                            {3, offsetof(Vertex, normal)},
+                                            {4, offsetof(Vertex, color), gpu::Attribute::Type::UnitByte}});
+    std::vector<std::uint32_t> indices = mesh.opaque;
+    indices.insert(indices.end(), mesh.translucent.begin(), mesh.translucent.end());
+    geometry.Upload(mesh.vertices, indices);
+    return geometry;
+}
+
+// Factor and offset of the line that is 0 at `from` and 1 at `to`.
+Vec2 Ramp(float from, float to) { return Vec2(1, -from) / std::max(to - from, 1e-3F); }
+
+void SetLight(gpu::Program& program, const DrawList& list) {
+    const Light& light = list.light;
+    const Vec3 toSun = light.TowardsSun();
+    program.Set("uToSun", toSun);
+    program.Set("uToEye", -list.view.Forward());
+    program.Set("uHalfway", glm::normalize(toSun - list.view.Forward() * 0.999F));
+    program.Set("uSun", Rgb(light.sun) * light.sunStrength);
+    program.Set("uAmbient", (Rgb(light.sky) + Rgb(light.ground)) / 2.0F);
+    program.Set("uAmbientTilt", (Rgb(light.sky) - Rgb(light.ground)) / 2.0F);
+    program.Set("uFogColor", Rgb(light.fog));
+    program.Set("uFogRamp", light.fogEnd > 0 ? Ramp(light.fogStart, light.fogEnd) : Vec2(0));
+}
+
+void SetShadows(gpu::Program& program, const ShadowMap& shadows, const Light& light) {
+    shadows.depth->Bind(1);
+    program.Set("uShadowMap", 1);
+    program.Set("uWorldToShadow", shadows.worldToMap);
+    program.Set("uShadowTexel", shadows.texelInWorld);
+    program.Set("uShadowStep", 1 / static_cast<float>(shadows.depth->Dimensions().x));
+    program.Set("uShadowRamp", Ramp(light.shadowDistance * (1 - kShadowFade), light.shadowDistance));
+}
+
+std::vector<const DrawItem*> Sorted(const DrawList& list, auto&& wanted, auto&& key) {
+    std::vector<const DrawItem*> items;
+    for (const DrawItem& item : list.visible) {
+        if (wanted(item)) items.push_back(&item);
+    }
+    std::ranges::stable_sort(items, {}, [&](const DrawItem* item) { return key(*item); });
+    return items;
+}
+
+void WriteColor(bool write) {
+    const GLboolean flag = write ? GL_TRUE : GL_FALSE;
+    glColorMask(flag, flag, flag, flag);
+}
+
+}  // namespace
+
+void SurfacePass::DrawOpaque(const DrawList& list, const ShadowMap* shadows) {
+    const auto opaque = [](const DrawItem& item) { return !item.material.IsSeeThrough(); };
+    // Near things first and wide ones, like the ground, last: a hidden pixel is never lit.
+    const auto farSide = [&](const DrawItem& item) {
+        return list.view.DepthOf(item.bounds.Center()) + glm::length(item.bounds.Size()) / 2;
+    };
+    for (const DrawItem* item : Sorted(list, opaque, farSide)) {
+        Prepare(*item, list, shadows);
+        Draw(*item, Range::Opaque);
+    }
+}
+
+void SurfacePass::DrawTranslucent(const DrawList& list, const ShadowMap* shadows) {
+    const auto translucent = [](const DrawItem& item) {
+        return item.material.IsSeeThrough() || !item.mesh->translucent.empty();
+    };
+    const auto nearness = [&](const DrawItem& item) { return -list.view.DepthOf(item.bounds.Center()); };
+    for (const DrawItem* item : Sorted(list, translucent, nearness)) {
+        Prepare(*item, list, shadows);
+        if (item->material.IsSeeThrough() && !item->convex) {
+            // Depth first, so that only the nearest skin shows and not every part inside it.
+            WriteColor(false);
+            glDepthMask(GL_TRUE);
+            Draw(*item, Range::All);
+            WriteColor(true);
+        }
+        glDepthMask(GL_FALSE);
+        Draw(*item, item->material.IsSeeThrough() ? Range::All : Range::Translucent);
+    }
+}
+
+void SurfacePass::DrawOutlines(const DrawList& list) {
+    if (list.outlines.empty()) return;
+    if (!_outline) _outline.emplace(shaders::kOutlineVertex, shaders::kOutlineFragment);
+    _outline->Use();
+    glDepthMask(GL_FALSE);
+    glEnable(GL_STENCIL_TEST);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    int mark = 0;
+    for (const OutlinedGroup& group : list.outlines) {
+        // The group marks its own pixels; its swollen hull then shows only round them, and once in each.
+        constexpr int kMarks = 255;
+        mark = mark % kMarks + 1;
+        glStencilFunc(GL_NOTEQUAL, mark, kMarks);
+        _outline->Set("uColor", group.color);
+        WriteColor(false);
+        DrawSilhouette(group, list.view, 0);
+        WriteColor(true);
+        DrawSilhouette(group, list.view, group.width);
+    }
+    glDisable(GL_STENCIL_TEST);
+}
+
+void SurfacePass::DrawSilhouette(const OutlinedGroup& group, const View& view, float width) {
+    _outline->Set("uProjection", view.projection);
+    _outline->Set("uWidth", 2 * width / view.screenSize);
+    _outline->Set("uLift", kOutlineLift);
+    for (const DrawItem& item : group.items) {
+        const Mat4 toView = view.worldToView * item.pose;
+        _outline->Set("uToView", toView);
+        _outline->Set("uNormalToView", NormalMatrix(toView));
+        Uploaded& uploaded = Find(item.mesh);
+        if (!uploaded.hull) uploaded.hull = Upload(item.mesh->Welded());
+        glFrontFace(Mirrors(item.pose) ? GL_CCW : GL_CW);
+        // The far side of a hull reaches furthest out.
+        glCullFace(width > 0 ? GL_FRONT : GL_BACK);
+        uploaded.hull->Draw(0, item.mesh->opaque.size() + item.mesh->translucent.size());
+        _stats.Count(item.mesh->TriangleCount());
+    }
+    glCullFace(GL_BACK);
+}
+
+void SurfacePass::ReleaseDeadMeshes() {
+    std::erase_if(_meshes, [](const auto& entry) { return entry.second.source.expired(); });
+}
+
+void SurfacePass::Prepare(const DrawItem& item, const DrawList& list, const ShadowMap* shadows) {
+    const Material& material = item.material;
+    const bool shadowed = shadows != nullptr && item.receivesShadows && material.look != Look::Unlit;
+    gpu::Program& program = UseProgram(material.look, shadowed ? shadows->taps : 0);
+    SetLight(program, list);
+    if (shadowed) SetShadows(program, *shadows, list.light);
+    program.Set("uWorldToClip", list.view.WorldToClip());
+    program.Set("uDepthPlane", glm::transpose(list.view.worldToView)[2]);
+    program.Set("uPose", item.pose);
+    program.Set("uNormalToWorld", NormalMatrix(item.pose));
+    program.Set("uTint", Vec4(Rgb(material.color), material.color.a));
+    program.Set("uOwnColors", material.look == Look::Plain ? 0.0F : 1.0F);
+    program.Set("uTime", list.time);
+    // The world is left-handed, which turns the usual winding round.
+    glFrontFace(Mirrors(item.pose) ? GL_CCW : GL_CW);
+}
+
+gpu::Program& SurfacePass::UseProgram(Look look, int shadowTaps) {
+    std::string defines = "#define TAPS " + std::to_string(shadowTaps) + "\n";
+    if (look == Look::Unlit) defines += "#define UNLIT\n";
+    if (look == Look::Gold) defines += "#define GOLD\n";
+    gpu::Program& program =
+        _programs.try_emplace(defines, shaders::kSurfaceVertex, shaders::kSurfaceFragment, defines).first->second;
+    program.Use();
+    return program;
+}
+
+void SurfacePass::Draw(const DrawItem& item, Range range) {
+    const Mesh& mesh = *item.mesh;
+    const std::size_t first = range == Range::Translucent ? mesh.opaque.size() : 0;
+    const std::size_t end = mesh.opaque.size() + (range == Range::Opaque ? 0 : mesh.translucent.size());
+    if (first == end) return;
+    Uploaded& uploaded = Find(item.mesh);
+    if (!uploaded.surface) uploaded.surface = Upload(mesh);
+    uploaded.surface->Draw(first, end - first);
+    _stats.Count((end - first) / 3);
+}
+
+SurfacePass::Uploaded& SurfacePass::Find(const std::shared_ptr<const Mesh>& mesh) {
+    Uploaded& uploaded = _meshes[mesh.get()];
+    // A new mesh may live at a dead one's address.
+    if (uploaded.source.expired()) uploaded = {.source = mesh};
+    return uploaded;
+}
+
+}  // namespace engine

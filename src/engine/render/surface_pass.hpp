@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/render/draw_list.hpp"
+#include "engine/render/gpu.hpp"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+namespace engine {
+
+struct RenderStats;
+struct ShadowMap;
+
+// Draws the models of a draw list into the bound target. It keeps each mesh on the GPU while the mesh lives.
+class SurfacePass {
+public:
+    explicit SurfacePass(RenderStats& stats) : _stats(stats) {}
+
+    // `shadows` may be null.
+    void DrawOpaque(const DrawList& list, const ShadowMap* shadows);
+    void DrawTranslucent(const DrawList& list, const ShadowMap* shadows);
+    void DrawOutlines(const DrawList& list);
+
+    void ReleaseDeadMeshes();
+
+private:
+    struct Uploaded {
+        std::weak_ptr<const Mesh> source;
+        std::optional<gpu::Geometry> surface;
+        std::optional<gpu::Geometry> hull;
+    };
+    enum class Range { Opaque, Translucent, All };
+
+    void Prepare(const DrawItem& item, const DrawList& list, const ShadowMap* shadows);
+    gpu::Program& UseProgram(Look look, int shadowTaps);
+    void DrawSilhouette(const OutlinedGroup& group, const View& view, float width);
+    void Draw(const DrawItem& item, Range range);
+    Uploaded& Find(const std::shared_ptr<const Mesh>& mesh);
+
+    RenderStats& _stats;
+    std::map<std::string, gpu::Program> _programs;
+    std::optional<gpu::Program> _outline;
+    std::unordered_map<const Mesh*, Uploaded> _meshes;
+};
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#pragma once
+
+// Colours are lit as they are written, without a detour through linear light: a face turned to the sun then
+// shows exactly its palette colour.
+namespace engine::shaders {
+
+inline constexpr const char* kSurfaceVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uPose, uWorldToClip, uWorldToShadow;
+uniform mat3 uNormalToWorld;
+uniform vec4 uTint, uDepthPlane;
+uniform vec3 uToSun;
+uniform vec2 uFogRamp, uShadowRamp;
+uniform float uOwnColors, uShadowTexel, uTime;
+out vec4 vColor;
+out vec4 vNormalFog;
+#if TAPS > 0
+out vec4 vShadowFade;
+#endif
+#ifdef GOLD
+out float vSweep;
+#endif
+invariant gl_Position;
+
+void main() {
+    vec4 world = uPose * vec4(aPosition, 1.0);
+    vec3 normal = normalize(uNormalToWorld * aNormal);
+    float depth = dot(uDepthPlane, world);
+    gl_Position = uWorldToClip * world;
+    vNormalFog = vec4(normal, depth * uFogRamp.x + uFogRamp.y);
+    vColor = mix(vec4(1.0), aColor, uOwnColors);
+#ifdef GOLD
+    // Light parts become pale gold and dark ones bronze, so that the item keeps its features.
+    float lightness = dot(vColor.rgb, vec3(0.35, 0.5, 0.15));
+    vColor.rgb = mix(vec3(0.86, 0.52, 0.08), vec3(1.0, 0.87, 0.3), smoothstep(0.15, 0.9, lightness));
+    vSweep = dot(world.xyz - uPose[3].xyz, vec3(0.16, 0.2, 0.1)) - uTime * 0.45;
+#endif
+    vColor *= uTint;
+#if TAPS > 0
+    // Looking up a little above the surface keeps it from shading itself; a slanting sun needs more.
+    float facing = dot(normal, uToSun);
+    float slant = sqrt(max(1.0 - facing * facing, 0.0));
+    vec3 lifted = world.xyz + normal * (0.004 + uShadowTexel * (0.3 + slant * (TAPS > 1 ? 1.9 : 1.2)));
+    vShadowFade = vec4((uWorldToShadow * vec4(lifted, 1.0)).xyz, depth * uShadowRamp.x + uShadowRamp.y);
+#endif
+})";
+
+inline constexpr const char* kSurfaceFragment = R"(
+uniform vec3 uToSun, uToEye, uHalfway, uSun, uAmbient, uAmbientTilt, uFogColor;
+in vec4 vColor;
+in vec4 vNormalFog;
+out vec4 oColor;
+#ifdef GOLD
+in float vSweep;
+#endif
+
+#if TAPS > 0
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowStep;
+in vec4 vShadowFade;
+
+float Sunlit() {
+    vec3 at = vShadowFade.xyz;
+#if TAPS == 1
+    float lit = texture(uShadowMap, at);
+#else
+    vec3 a = vec3(0.95, 0.35, 0.0) * uShadowStep;
+    vec3 b = vec3(-0.35, 0.95, 0.0) * uShadowStep;
+    float lit = 0.25 * (texture(uShadowMap, at + a) + texture(uShadowMap, at - a) +
+                        texture(uShadowMap, at + b) + texture(uShadowMap, at - b));
+#endif
+    return clamp(vShadowFade.w, lit, 1.0);
+}
+#else
+float Sunlit() { return 1.0; }
+#endif
+
+void main() {
+    vec3 color = vColor.rgb;
+#ifndef UNLIT
+    vec3 normal = normalize(vNormalFog.xyz);
+    // The sun saturates early, so that fronts are nearly as bright as tops.
+    float away = 1.0 - clamp(dot(normal, uToSun), 0.0, 1.0);
+    float sunlit = Sunlit();
+    vec3 light = min(uAmbient + uAmbientTilt * normal.y + uSun * (1.0 - away * away) * sunlit, 1.02);
+    // Shade deepens a colour as well as darkening it; a cool light alone would turn yellow to olive.
+    vec3 hue = color / max(max(color.r, color.g), max(color.b, 0.01));
+    float shade = max(1.0 - light.g, 0.0);
+    float paleness = min(hue.r, min(hue.g, hue.b));
+    color *= mix(light, vec3(light.g + 0.3 * shade), 1.0 - paleness) * mix(vec3(1.0), hue, shade * 0.9);
+
+    float glint = max(dot(normal, uHalfway), 0.0);
+    glint *= glint;
+    glint *= glint;
+    glint *= glint;
+#ifdef GOLD
+    float band = smoothstep(0.09, 0.03, abs(fract(vSweep) - 0.5));
+    float rim = 1.0 - max(dot(normal, uToEye), 0.0);
+    color = mix(color, vec3(1.0, 0.98, 0.8), min(0.7 * glint * glint + 0.6 * band + 0.5 * rim * rim * rim, 0.9));
+#else
+    glint *= glint;
+    color += (1.0 - color) * (0.3 * glint * glint * sunlit);
+#endif
+#endif
+    oColor = vec4(mix(color, uFogColor, clamp(vNormalFog.w, 0.0, 1.0)), vColor.a);
+})";
+
+inline constexpr const char* kOutlineVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uToView, uProjection;
+uniform mat3 uNormalToView;
+uniform vec2 uWidth;
+uniform float uLift;
+
+void main() {
+    vec4 position = uToView * vec4(aPosition, 1.0);
+    vec4 clip = uProjection * position;
+    vec4 lifted = uProjection * (position - vec4(0.0, 0.0, uLift, 0.0));
+    vec2 outwards = normalize(uNormalToView * aNormal).xy;
+    clip.xy += outwards / max(length(outwards), 0.3) * uWidth * clip.w;
+    clip.z = lifted.z / lifted.w * clip.w;
+    gl_Position = clip;
+})";
+
+inline constexpr const char* kOutlineFragment = R"(
+uniform vec4 uColor;
+out vec4 oColor;
+
+void main() { oColor = uColor; })";
+
+}  // namespace engine::shaders
