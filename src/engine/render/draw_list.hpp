@@ -10,9 +10,7 @@
 
 namespace engine {
 
-class Model;
 class ParticleSystem;
-enum class Detail;
 
 struct DrawItem {
     std::shared_ptr<const Mesh> mesh;
@@ -41,10 +39,16 @@ struct OutlinedGroup {
     float width = 0;
 };
 
+struct Backdrop {
+    Vec4 top;
+    Vec4 bottom;
+};
+
 // All that one view draws in one frame, with nothing left to ask the scene.
 struct DrawList {
     View view;
     Light light;
+    std::optional<Backdrop> backdrop;  // without one, what was drawn before shows through
     float time = 0;
     std::vector<DrawItem> visible;
     std::vector<Caster> casters;  // seen or not

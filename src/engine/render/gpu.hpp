@@ -2,6 +2,8 @@
 
 #include "engine/core/math.hpp"
 
+#include <glm/mat3x3.hpp>
+
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>

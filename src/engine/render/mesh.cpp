@@ -1,12 +1,14 @@
 #include "engine/render/mesh.hpp"
 
+#include <glm/matrix.hpp>
+
 #include <map>
 
 namespace engine {
 
 Bounds Mesh::Extent() const {
     if (vertices.empty()) return {Vec3(0), Vec3(0)};
-    Bounds bounds = Bounds::Empty();
+    Bounds bounds;
     for (const Vertex& vertex : vertices) bounds.Include(vertex.position);
     return bounds;
 }

@@ -2,6 +2,8 @@
 
 #include "engine/core/math.hpp"
 
+#include <glm/mat3x3.hpp>
+
 #include <array>
 #include <cstdint>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "engine/render/model.hpp"
 
+#include <glm/matrix.hpp>
+
 #include <algorithm>
 
 namespace engine {

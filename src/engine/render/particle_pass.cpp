@@ -58,8 +58,8 @@ std::vector<Billboard> FarToNear(const DrawList& list) {
 
 void AppendCorners(std::vector<Corner>& corners, const Billboard& billboard, const View& view) {
     const ParticleQuad& quad = billboard.quad;
-    const float cosine = std::cos(glm::radians(quad.angle));
-    const float sine = std::sin(glm::radians(quad.angle));
+    const float cosine = std::cos(quad.angle * kRadiansPerDegree);
+    const float sine = std::sin(quad.angle * kRadiansPerDegree);
     const Vec3 right = (view.Right() * cosine + view.Up() * sine) * quad.size.x;
     const Vec3 up = (view.Up() * cosine - view.Right() * sine) * quad.size.y;
     const Color color = quad.color;

@@ -10,8 +10,10 @@
 
 namespace engine {
 
+class Camera;
 class Object;
 class Renderer;
+struct QualityLevel;
 struct Viewport;
 
 // Something drawn over the cameras' pictures. It is called with the frame's target bound (it has a stencil
@@ -19,6 +21,9 @@ struct Viewport;
 class Overlay {
 public:
     virtual ~Overlay() = default;
+    // After each camera, for what lies under the next one.
+    virtual void DrawAfter(Renderer&, const Camera&) {}
+    // After all cameras.
     virtual void Draw(Renderer& renderer) = 0;
 };
 
@@ -53,7 +58,7 @@ struct Pixels {
 };
 
 // The service that draws frames: the cameras in depth order, then the overlays, into a target of its own.
-// It touches OpenGL only from the first frame on, for which the window's context must be current.
+// It touches OpenGL only from the first frame on; from then the window's context must outlive it.
 class Renderer {
 public:
     Renderer();
@@ -85,7 +90,8 @@ public:
 private:
     struct Resources;
 
-    void Draw(gpu::Size size, bool multisampled);
+    void Draw(gpu::Size size, const QualityLevel& quality);
+    void BeginOverlay() const;
 
     std::unique_ptr<Resources> _resources;
     std::vector<Overlay*> _overlays;

@@ -25,7 +25,7 @@ constexpr float kFinestTexel = 0.016F;
 // The part of the view's frustum, as far as shadows reach, that lies between two heights; in the sun's space.
 Bounds ViewedStretch(const DrawList& list, float low, float high, const Mat4& worldToSun) {
     const std::array<Vec3, 8> corners = list.view.Corners(list.light.shadowDistance);
-    Bounds stretch = Bounds::Empty();
+    Bounds stretch;
     for (int corner = 0; corner < 8; ++corner) {
         for (const int axis : {1, 2, 4}) {
             if ((corner & axis) != 0) continue;
@@ -64,7 +64,7 @@ Bounds Steadied(const Bounds& area, int mapSize) {
 
 std::optional<ShadowMap> ShadowPass::Draw(const DrawList& list, const QualityLevel& quality) {
     if (quality.shadowMapSize == 0 || list.light.shadowDistance <= 0) return std::nullopt;
-    Bounds receivers = Bounds::Empty();
+    Bounds receivers;
     for (const DrawItem& item : list.visible) {
         if (item.receivesShadows) receivers.Include(item.bounds);
     }
@@ -74,7 +74,7 @@ std::optional<ShadowMap> ShadowPass::Draw(const DrawList& list, const QualityLev
     const Mat4 worldToSun = glm::lookAtLH(Vec3(0), -toSun, std::abs(toSun.z) < 0.99F ? Vec3(0, 0, 1) : Vec3(0, 1, 0));
     const Bounds stretch = ViewedStretch(list, receivers.min.y, receivers.max.y, worldToSun);
     std::vector<Caster> casters;
-    Bounds area = Bounds::Empty();
+    Bounds area;
     for (const Caster& caster : list.casters) {
         const Bounds inSun = caster.bounds.Transformed(worldToSun);
         if (!Shades(inSun, stretch)) continue;

@@ -1,5 +1,7 @@
 #include "engine/render/shapes.hpp"
 
+#include <glm/trigonometric.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>

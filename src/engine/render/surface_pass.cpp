@@ -16,7 +16,7 @@ constexpr float kOutlineLift = 0.45F;
 // Shadows fade out over this last share of their distance.
 constexpr float kShadowFade = 0.12F;
 
-Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
+Vec3 Rgb(Color color) { return ToVec4(color); }
 
 gpu::Geometry Upload(const Mesh& mesh) {
     gpu::Geometry geometry(sizeof(Vertex), {{3, offsetof(Vertex, position)},
@@ -37,7 +37,7 @@ void SetLight(gpu::Program& program, const DrawList& list) {
     program.Set("uToSun", toSun);
     program.Set("uToEye", -list.view.Forward());
     program.Set("uHalfway", glm::normalize(toSun - list.view.Forward() * 0.999F));
-    program.Set("uSun", Rgb(light.sun) * light.sunStrength);
+    program.Set("uSun", Rgb(light.sun));
     program.Set("uAmbient", (Rgb(light.sky) + Rgb(light.ground)) / 2.0F);
     program.Set("uAmbientTilt", (Rgb(light.sky) - Rgb(light.ground)) / 2.0F);
     program.Set("uFogColor", Rgb(light.fog));
@@ -155,7 +155,7 @@ void SurfacePass::Prepare(const DrawItem& item, const DrawList& list, const Shad
     program.Set("uDepthPlane", glm::transpose(list.view.worldToView)[2]);
     program.Set("uPose", item.pose);
     program.Set("uNormalToWorld", NormalMatrix(item.pose));
-    program.Set("uTint", Vec4(Rgb(material.color), material.color.a));
+    program.Set("uTint", ToVec4(material.color));
     program.Set("uOwnColors", material.look == Look::Plain ? 0.0F : 1.0F);
     program.Set("uTime", list.time);
     // The world is left-handed, which turns the usual winding round.

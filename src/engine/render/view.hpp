@@ -2,6 +2,8 @@
 
 #include "engine/core/math.hpp"
 
+#include <glm/matrix.hpp>
+
 #include <array>
 
 namespace engine {

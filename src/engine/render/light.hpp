@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/color.hpp"
+#include "engine/render/view.hpp"
+
+namespace engine {
+
+// The daylight of a scene. With these defaults sky and sun add up to white on a face that looks up.
+struct Light {
+    Color sky{0.73F, 0.77F, 0.88F};
+    Color ground{0.67F, 0.67F, 0.75F};
+    Color sun{0.29F, 0.24F, 0.125F};
+    // The way the sun shines, in degrees like a camera's: from the front right unless changed.
+    float sunYaw = -48;
+    float sunPitch = 56;
+    // How far from the camera shadows are drawn. The shorter, the finer they are; 0 draws none.
+    float shadowDistance = 36;
+
+    Color fog;
+    float fogStart = 0;
+    float fogEnd = 0;  // 0 for no fog
+
+    Vec3 TowardsSun() const { return OrbitRotation(sunYaw, sunPitch) * -kForward; }
+};
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+#include "engine/render/renderer.hpp"
+
+#include "engine/core/runtime.hpp"
+#include "engine/platform/input.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/gather.hpp"
+#include "engine/render/quality.hpp"
+#include "engine/render/stage.hpp"
+#include "engine/render/view_painter.hpp"
+
+#include <GLES3/gl3.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr int kBytesPerPixel = 4;
+// What shows where no camera draws, and in the bars beside the picture.
+constexpr Vec3 kVoid{0.153F, 0.188F, 0.302F};
+
+void ClearToVoid() {
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(kVoid.r, kVoid.g, kVoid.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+// `area` is in shares of the picture.
+Viewport PixelsOf(const Rect& area, gpu::Size size) {
+    const gpu::Size corner = glm::round(area.min * Vec2(size));
+    const gpu::Size extent = glm::max(gpu::Size(glm::round(area.Size() * Vec2(size))), 1);
+    return {corner.x, corner.y, extent.x, extent.y};
+}
+
+}  // namespace
+
+struct Renderer::Resources {
+    explicit Resources(RenderStats& stats) : painter(stats) {}
+
+    ViewPainter painter;
+    std::optional<gpu::Target> frame;
+    QualityLevel quality{};
+};
+
+Renderer::Renderer() = default;
+
+Renderer::~Renderer() = default;
+
+void Renderer::AddOverlay(Overlay& overlay) { _overlays.push_back(&overlay); }
+
+void Renderer::RemoveOverlay(Overlay& overlay) { std::erase(_overlays, &overlay); }
+
+void Renderer::DrawFrame(gpu::Size size) {
+    const Quality& quality = Service<Quality>();
+    Draw(glm::max(gpu::Size(Vec2(size) * quality.ResolutionFactor()), 1), quality.Current());
+}
+
+void Renderer::Draw(gpu::Size size, const QualityLevel& quality) {
+    if (!_resources) _resources = std::make_unique<Resources>(_stats);
+    std::optional<gpu::Target>& frame = _resources->frame;
+    if (!frame || frame->Dimensions() != size) frame = gpu::Target(size, gpu::Target::Layout::ColorDepth);
+    _resources->quality = quality;
+    _stats = {};
+
+    frame->Bind();
+    ClearToVoid();
+    for (const Camera* camera : Service<Stage>().CamerasInOrder()) {
+        const DrawList list = Gather(*camera, quality, Vec2(size));
+        if (list.backdrop || !list.visible.empty() || !list.particles.empty()) {
+            _resources->painter.Paint(list, quality, *frame, PixelsOf(camera->viewport, size));
+        }
+        for (Overlay* overlay : _overlays) {
+            BeginOverlay();
+            overlay->DrawAfter(*this, *camera);
+        }
+        BeginOverlay();
+    }
+    for (Overlay* overlay : _overlays) {
+        BeginOverlay();
+        overlay->Draw(*this);
+    }
+    BeginOverlay();
+    _resources->painter.EndFrame();
+}
+
+void Renderer::BeginOverlay() const {
+    _resources->frame->Bind();
+    for (const GLenum state : {GL_BLEND, GL_DEPTH_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST, GL_CULL_FACE}) {
+        glDisable(state);
+    }
+}
+
+void Renderer::Present(const Viewport& area) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    ClearToVoid();
+    if (!_resources) return;
+    const gpu::Size size = TargetSize();
+    _resources->frame->BindForReading();
+    glBlitFramebuffer(0, 0, size.x, size.y, area.x, area.y, area.x + area.width, area.y + area.height,
+                      GL_COLOR_BUFFER_BIT, size == gpu::Size(area.width, area.height) ? GL_NEAREST : GL_LINEAR);
+}
+
+void Renderer::Finish() {
+    if (_resources) glFinish();
+}
+
+Pixels Renderer::Screenshot(gpu::Size size) {
+    QualityLevel quality = Service<Quality>().Current();
+    quality.multisampled = true;
+    Draw(size, quality);
+
+    const std::ptrdiff_t row = std::ptrdiff_t{size.x} * kBytesPerPixel;
+    Pixels pixels{size, std::vector<std::uint8_t>(row * size.y)};
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+    for (int y = 0; y < size.y / 2; ++y) {
+        const auto upper = pixels.rgba.begin() + y * row;
+        std::swap_ranges(upper, upper + row, pixels.rgba.end() - (y + 1) * row);
+    }
+    for (std::size_t alpha = kBytesPerPixel - 1; alpha < pixels.rgba.size(); alpha += kBytesPerPixel) {
+        pixels.rgba[alpha] = UINT8_MAX;
+    }
+    return pixels;
+}
+
+gpu::Size Renderer::TargetSize() const { return _resources->frame->Dimensions(); }
+
+void Renderer::Blur(float radius) {
+    if (radius <= 0) return;
+    _resources->painter.Blur(*_resources->frame, radius * static_cast<float>(TargetSize().y) / Vec2(kScreenSize).y);
+}
+
+void Renderer::DrawPreview(const Preview& preview) {
+    if (preview.subject == nullptr || preview.area.IsEmpty() || preview.tint.a <= 0) return;
+    const Vec2 screen(kScreenSize);
+    const Viewport area = PixelsOf({preview.area.min / screen, preview.area.max / screen}, TargetSize());
+    DrawList list = Gather(preview, Vec2(area.width, area.height));
+    if (list.visible.empty()) return;
+    _resources->painter.PaintKept(std::move(list), _resources->quality, *_resources->frame, area, preview.tint);
+}
+
+void Pixels::SavePng(const std::string& path) const {
+    // SDL only reads the pixels, though it asks for more.
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), size.x, size.y, 8 * kBytesPerPixel,
+                                           size.x * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32),
+        &SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+        throw std::runtime_error("Cannot write " + path + ": " + SDL_GetError());
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#include "engine/render/view_painter.hpp"
+
+#include "engine/render/quality.hpp"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+using Layout = gpu::Target::Layout;
+
+gpu::Size SizeOf(const Viewport& area) { return {area.width, area.height}; }
+
+Viewport WholeOf(const gpu::Target& target) { return {0, 0, target.Dimensions().x, target.Dimensions().y}; }
+
+void DropUnused(auto& entries) {
+    std::erase_if(entries, [](auto& entry) { return !std::exchange(entry.used, false); });
+}
+
+}  // namespace
+
+ViewPainter::ViewPainter(RenderStats& stats) : _stats(stats), _shadows(stats), _surfaces(stats), _screen(stats) {}
+
+void ViewPainter::Paint(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
+                        const Viewport& area) {
+    if (!quality.multisampled || list.visible.empty()) {
+        RunPasses(list, quality, target, area, false);
+    } else if (list.backdrop && SizeOf(area) == target.Dimensions()) {
+        PaintAlone(list, quality, target);
+    } else {
+        const gpu::Target& layer = ScratchTarget(SizeOf(area), Layout::Color);
+        PaintAlone(list, quality, layer);
+        Compose(layer, target, area, Vec4(1));
+    }
+    target.Bind();
+}
+
+void ViewPainter::PaintKept(DrawList list, const QualityLevel& quality, const gpu::Target& target,
+                            const Viewport& area, Vec4 tint) {
+    const bool still = std::ranges::none_of(list.visible, [](auto& item) { return item.material.look == Look::Gold; });
+    auto kept = std::ranges::find_if(_kept, [&](const Kept& entry) {
+        return still && entry.target.Dimensions() == SizeOf(area) && entry.list.visible == list.visible &&
+               entry.list.view.WorldToClip() == list.view.WorldToClip();
+    });
+    if (kept == _kept.end()) {
+        const bool scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+        std::array<GLint, 4> scissor{};
+        glGetIntegerv(GL_SCISSOR_BOX, scissor.data());
+        kept = _kept.insert(_kept.end(), {gpu::Target(SizeOf(area), Layout::ColorDepth), std::move(list)});
+        PaintAlone(kept->list, quality, kept->target);
+        glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
+        if (scissored) glEnable(GL_SCISSOR_TEST);
+    }
+    kept->used = true;
+    Compose(kept->target, target, area, Vec4(Vec3(tint) * tint.a, tint.a));
+    target.Bind();
+}
+
+void ViewPainter::EndFrame() {
+    DropUnused(_scratch);
+    DropUnused(_kept);
+    _surfaces.ReleaseDeadMeshes();
+}
+
+// Replaces the whole target with the list's picture, whose colours are multiplied by their alpha.
+void ViewPainter::PaintAlone(const DrawList& list, const QualityLevel& quality, const gpu::Target& target) {
+    const gpu::Target& first = quality.multisampled ? ScratchTarget(target.Dimensions(), Layout::Multisampled) : target;
+    RunPasses(list, quality, first, WholeOf(target), true);
+    if (quality.multisampled) first.CopyTo(target);
+}
+
+void ViewPainter::RunPasses(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
+                            const Viewport& area, bool wipe) {
+    glDisable(GL_BLEND);
+    glDisable(GL_STENCIL_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glStencilMask(~0U);
+    const std::optional<ShadowMap> shadowMap = _shadows.Draw(list, quality);
+    const ShadowMap* shadows = shadowMap ? &*shadowMap : nullptr;
+
+    target.Bind();
+    glViewport(area.x, area.y, area.width, area.height);
+    glScissor(area.x, area.y, area.width, area.height);
+    (SizeOf(area) == target.Dimensions() ? glDisable : glEnable)(GL_SCISSOR_TEST);
+    const Vec4 ground = list.backdrop ? list.backdrop->top : Vec4(0);
+    glClearColor(ground.r, ground.g, ground.b, ground.a);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (wipe || list.backdrop ? GL_COLOR_BUFFER_BIT : 0));
+
+    _surfaces.DrawOpaque(list, shadows);
+    if (list.backdrop && list.backdrop->top != list.backdrop->bottom) {
+        glFrontFace(GL_CCW);
+        _screen.DrawGradient(list.backdrop->top, list.backdrop->bottom);
+    }
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    _surfaces.DrawTranslucent(list, shadows);
+    _surfaces.DrawOutlines(list);
+    if (!list.particles.empty()) {
+        if (!_particles) _particles.emplace(_stats);
+        _particles->Draw(list);
+    }
+
+    glDepthMask(GL_TRUE);
+    for (const GLenum state : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(state);
+}
+
+void ViewPainter::Compose(const gpu::Target& picture, const gpu::Target& target, const Viewport& area, Vec4 tint) {
+    target.Bind();
+    glViewport(area.x, area.y, area.width, area.height);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    _screen.DrawPicture(picture.Picture(), tint);
+    glDisable(GL_BLEND);
+}
+
+const gpu::Target& ViewPainter::ScratchTarget(gpu::Size size, Layout layout) {
+    auto found = std::ranges::find_if(
+        _scratch, [&](const Scratch& entry) { return entry.layout == layout && entry.target.Dimensions() == size; });
+    if (found == _scratch.end()) found = _scratch.insert(_scratch.end(), {gpu::Target(size, layout), layout});
+    found->used = true;
+    return found->target;
+}
+
+}  // namespace engine

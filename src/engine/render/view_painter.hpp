@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/platform/window.hpp"
+#include "engine/render/particle_pass.hpp"
+#include "engine/render/screen_pass.hpp"
+#include "engine/render/shadow_pass.hpp"
+#include "engine/render/surface_pass.hpp"
+
+#include <list>
+
+namespace engine {
+
+// Runs the passes that turn a draw list into pixels, and owns all that they keep on the GPU.
+// Every call leaves depth, stencil, blending and culling off.
+class ViewPainter {
+public:
+    explicit ViewPainter(RenderStats& stats);
+
+    // Draws over what the target holds, and leaves it bound with the scissor off.
+    void Paint(const DrawList& list, const QualityLevel& quality, const gpu::Target& target, const Viewport& area);
+    // The same for a list that seldom changes: its picture is kept from frame to frame. Keeps the scissor.
+    void PaintKept(DrawList list, const QualityLevel& quality, const gpu::Target& target, const Viewport& area,
+                   Vec4 tint);
+    void Blur(const gpu::Target& target, float radius) { _screen.Blur(target, radius); }
+
+    // Frees what the frame did not use.
+    void EndFrame();
+
+private:
+    struct Scratch {
+        gpu::Target target;
+        gpu::Target::Layout layout;
+        bool used = true;
+    };
+    struct Kept {
+        gpu::Target target;
+        DrawList list;
+        bool used = true;
+    };
+
+    void PaintAlone(const DrawList& list, const QualityLevel& quality, const gpu::Target& target);
+    void RunPasses(const DrawList& list, const QualityLevel& quality, const gpu::Target& target, const Viewport& area,
+                   bool wipe);
+    void Compose(const gpu::Target& picture, const gpu::Target& target, const Viewport& area, Vec4 tint);
+    const gpu::Target& ScratchTarget(gpu::Size size, gpu::Target::Layout layout);
+
+    RenderStats& _stats;
+    ShadowPass _shadows;
+    SurfacePass _surfaces;
+    ScreenPass _screen;
+    std::optional<ParticlePass> _particles;
+    std::list<Scratch> _scratch;
+    std::list<Kept> _kept;
+};
+
+}  // namespace engine
