@@ -5,7 +5,6 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/gather.hpp"
 #include "engine/render/quality.hpp"
-#include "engine/render/stage.hpp"
 #include "engine/render/view_painter.hpp"
 
 #include <GLES3/gl3.h>
@@ -65,7 +64,7 @@ void Renderer::Draw(gpu::Size size, const QualityLevel& quality) {
 
     frame->Bind();
     ClearToVoid();
-    for (const Camera* camera : Service<Stage>().CamerasInOrder()) {
+    for (const Camera* camera : Camera::InOrder()) {
         const DrawList list = Gather(*camera, quality, Vec2(size));
         if (list.backdrop || !list.visible.empty() || !list.particles.empty()) {
             _resources->painter.Paint(list, quality, *frame, PixelsOf(camera->viewport, size));
@@ -127,13 +126,12 @@ gpu::Size Renderer::TargetSize() const { return _resources->frame->Dimensions();
 
 void Renderer::Blur(float radius) {
     if (radius <= 0) return;
-    _resources->painter.Blur(*_resources->frame, radius * static_cast<float>(TargetSize().y) / Vec2(kScreenSize).y);
+    _resources->painter.Blur(*_resources->frame, radius * static_cast<float>(TargetSize().y) / kScreenSize.y);
 }
 
 void Renderer::DrawPreview(const Preview& preview) {
     if (preview.subject == nullptr || preview.area.IsEmpty() || preview.tint.a <= 0) return;
-    const Vec2 screen(kScreenSize);
-    const Viewport area = PixelsOf({preview.area.min / screen, preview.area.max / screen}, TargetSize());
+    const Viewport area = PixelsOf({preview.area.min / kScreenSize, preview.area.max / kScreenSize}, TargetSize());
     DrawList list = Gather(preview, Vec2(area.width, area.height));
     if (list.visible.empty()) return;
     _resources->painter.PaintKept(std::move(list), _resources->quality, *_resources->frame, area, preview.tint);

@@ -1,0 +1,71 @@
+#include "engine/render/model_renderer.hpp"
+
+#include "engine/render/model.hpp"
+#include "engine/render/models.hpp"
+#include "engine/scene/object.hpp"
+#include "engine/scene/roster.hpp"
+
+namespace engine {
+namespace {
+
+Tween TweenMaterial(ModelRenderer& renderer, Color to, float seconds, ChannelMask channels) {
+    Color* color = &renderer.material.color;
+    return TweenProperty(
+        renderer, "color", [color] { return *color; }, [color](Color value) { *color = value; }, to, seconds, channels);
+}
+
+void VisitPosed(const Object& object, const Mat4& pose, FunctionRef<void(ModelRenderer&, const Mat4&)> visit) {
+    for (const Handle<ModelRenderer>& renderer : object.GetAll<ModelRenderer>()) {
+        if (renderer->IsEnabled() && renderer->GetModel()) visit(*renderer, pose);
+    }
+    for (const auto& child : object.ChildList()) {
+        if (!child->IsActive()) continue;
+        VisitPosed(*child, pose * Compose(child->LocalPosition(), child->LocalRotation(), child->LocalScale()), visit);
+    }
+}
+
+}  // namespace
+
+DESCRIBE(engine::ModelRenderer) { FIELDS(_model, _with, material, castShadows, receiveShadows); }
+
+const std::shared_ptr<const Model>& ModelRenderer::GetModel() const {
+    if (!_built && !_model.IsNull()) _built = Service<Models>().Load(_model, _with);
+    return _built;
+}
+
+void ModelRenderer::SetModel(Json source, Json with) {
+    _built = source.IsNull() ? nullptr : Service<Models>().Load(source, with);
+    _model = std::move(source);
+    _with = std::move(with);
+}
+
+Bounds ModelRenderer::LocalBounds() const { return GetModel() ? GetModel()->Extent() : Bounds(); }
+
+Bounds ModelRenderer::WorldBounds() const {
+    return GetModel() ? LocalBounds().Transformed(GetObject().WorldMatrix()) : Bounds();
+}
+
+void ModelRenderer::OnEnable() { Service<Roster<ModelRenderer>>().Add(this); }
+
+void ModelRenderer::OnDisable() { Service<Roster<ModelRenderer>>().Remove(this); }
+
+Tween TweenColor(ModelRenderer& renderer, Color to, float seconds) {
+    return TweenMaterial(renderer, to, seconds, kAllChannels);
+}
+
+Tween TweenAlpha(ModelRenderer& renderer, float to, float seconds) {
+    return TweenMaterial(renderer, Color().WithAlpha(to), seconds, kChannelAlpha);
+}
+
+void VisitModels(const Object& root, FunctionRef<void(ModelRenderer&, const Mat4&)> visit) {
+    VisitPosed(root, Mat4(1), visit);
+}
+
+Bounds ModelBounds(const Object& root) {
+    Bounds bounds;
+    VisitModels(root,
+                [&](ModelRenderer& renderer, const Mat4& pose) { bounds.Include(renderer.LocalBounds().Transformed(pose)); });
+    return bounds;
+}
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/render/static_batch.hpp"
+
+#include "engine/scene/object.hpp"
+#include "engine/scene/roster.hpp"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+bool Coincide(const Mat4& a, const Mat4& b) {
+    constexpr float kTolerance = 0.002F;
+    for (int column = 0; column < 4; ++column) {
+        if (glm::distance(a[column], b[column]) > kTolerance) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+DESCRIBE(engine::StaticBatch) { FIELDS(chunkSize); }
+
+void StaticBatch::Rebuild() {
+    for (const Chunk& chunk : _chunks) {
+        for (const Member& member : chunk.members) {
+            if (member.renderer) member.renderer->_batched = false;
+        }
+    }
+    _chunks.clear();
+    _merged = false;
+}
+
+void StaticBatch::OnEnable() { Service<Roster<StaticBatch>>().Add(this); }
+
+void StaticBatch::OnDisable() {
+    Service<Roster<StaticBatch>>().Remove(this);
+    Rebuild();
+}
+
+std::vector<StaticBatch::Chunk>& StaticBatch::CurrentChunks() {
+    if (!std::exchange(_merged, true)) {
+        VisitModels(GetObject(), [this](ModelRenderer& renderer, const Mat4& pose) { Admit(renderer, pose); });
+    }
+    for (Chunk& chunk : _chunks) {
+        const auto dropped = std::erase_if(chunk.members, [&](const Member& member) {
+            if (StillFits(member, chunk)) return false;
+            if (member.renderer) member.renderer->_batched = false;
+            return true;
+        });
+        if (dropped > 0) chunk.meshes = {};
+    }
+    return _chunks;
+}
+
+void StaticBatch::Admit(ModelRenderer& renderer, const Mat4& pose) {
+    const Object& object = renderer.GetObject();
+    if (renderer._batched || renderer.material.look != Look::Painted || renderer.material.IsSeeThrough() ||
+        object.GetInParents<StaticBatch>().Get() != this) {
+        return;
+    }
+    const Bounds bounds = renderer.LocalBounds().Transformed(pose);
+    const Int3 square = glm::round(bounds.Center() * Vec3(1, 0, 1) / std::max(chunkSize, 1.0F));
+    auto chunk = std::ranges::find_if(_chunks, [&](const Chunk& other) {
+        return other.square == square && other.layer == object.layer &&
+               other.receivesShadows == renderer.receiveShadows;
+    });
+    if (chunk == _chunks.end()) chunk = _chunks.insert(_chunks.end(), {square, object.layer, renderer.receiveShadows});
+    // From the top down, as in a model.
+    const auto top = [](const Member& member) { return member.model->Extent().Transformed(member.pose).max.y; };
+    chunk->members.insert(std::ranges::upper_bound(chunk->members, bounds.max.y, std::greater{}, top),
+                          {&renderer, renderer.GetModel(), renderer.material, pose, renderer.castShadows});
+    chunk->extent.Include(bounds);
+    renderer._batched = true;
+}
+
+bool StaticBatch::StillFits(const Member& member, const Chunk& chunk) const {
+    const ModelRenderer* renderer = member.renderer.Get();
+    return renderer != nullptr && renderer->IsRunning() && renderer->GetModel() == member.model &&
+           renderer->material == member.material && renderer->castShadows == member.castsShadows &&
+           renderer->receiveShadows == chunk.receivesShadows && renderer->GetObject().layer == chunk.layer &&
+           Coincide(renderer->GetObject().WorldMatrix(), GetObject().WorldMatrix() * member.pose);
+}
+
+const std::shared_ptr<const Mesh>& StaticBatch::Chunk::MeshAt(Detail detail) {
+    std::shared_ptr<const Mesh>& kept = meshes.at(static_cast<std::size_t>(detail));
+    if (kept) return kept;
+    Mesh merged;
+    for (const Member& member : members) {
+        if (detail == Detail::Shadow && !member.castsShadows) continue;
+        merged.Append(*member.model->MeshAt(detail), member.pose, ToVec4(member.material.color));
+    }
+    return kept = std::make_shared<const Mesh>(std::move(merged));
+}
+
+}  // namespace engine
