@@ -42,6 +42,11 @@ void AddCaster(DrawList& list, const std::shared_ptr<const Mesh>& mesh, const Dr
     if (!mesh->opaque.empty()) list.casters.push_back({mesh, item.pose, item.bounds});
 }
 
+// Only on a canvas do objects have rectangles. It draws its particles itself.
+bool LiesOnCanvas(const Object& object) {
+    return object.Size() != Vec2(0) || (object.Parent() && LiesOnCanvas(*object.Parent()));
+}
+
 DrawList NewList() {
     DrawList list;
     list.time = static_cast<float>(Service<Clock>().RealTime());
@@ -115,9 +120,8 @@ public:
 
     void AddParticles() {
         for (const ParticleSystem* system : Service<ParticleSystems>().All()) {
-            // Those on the interface's layer are drawn by their canvas.
-            const int layer = system->GetObject().layer;
-            if (layer != kUiLayer && _camera.Sees(layer)) _list.particles.push_back(system);
+            const Object& object = system->GetObject();
+            if (_camera.Sees(object.layer) && !LiesOnCanvas(object)) _list.particles.push_back(system);
         }
     }
 

@@ -26,7 +26,12 @@ void VisitPosed(const Object& object, const Mat4& pose, FunctionRef<void(ModelRe
 
 }  // namespace
 
-DESCRIBE(engine::ModelRenderer) { FIELDS(_model, _with, material, castShadows, receiveShadows); }
+DESCRIBE(engine::ModelRenderer) {
+    // Private, since the built model must follow them, but content knows them by plain names.
+    FIELDS(_model, _with);
+    for (Field& field : described.fields) field.name.remove_prefix(1);
+    FIELDS(material, castShadows, receiveShadows);
+}
 
 const std::shared_ptr<const Model>& ModelRenderer::GetModel() const {
     if (!_built && !_model.IsNull()) _built = Service<Models>().Load(_model, _with);
