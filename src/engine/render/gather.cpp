@@ -12,6 +12,7 @@
 #include "engine/scene/roster.hpp"
 
 #include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/quaternion_common.hpp>
 
 namespace engine {
 namespace {

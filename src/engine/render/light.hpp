@@ -7,12 +7,12 @@ namespace engine {
 
 // The daylight of a scene. With these defaults sky and sun add up to white on a face that looks up.
 struct Light {
-    Color sky{0.73F, 0.77F, 0.88F};
-    Color ground{0.67F, 0.67F, 0.75F};
-    Color sun{0.29F, 0.24F, 0.125F};
+    Color sky{0.75F, 0.775F, 0.86F};
+    Color ground{0.77F, 0.77F, 0.82F};
+    Color sun{0.26F, 0.235F, 0.145F};
     // The way the sun shines, in degrees like a camera's: from the front right unless changed.
-    float sunYaw = -48;
-    float sunPitch = 56;
+    float sunYaw = -58;
+    float sunPitch = 52;
     // How far from the camera shadows are drawn. The shorter, the finer they are; 0 draws none.
     float shadowDistance = 36;
 

@@ -84,7 +84,9 @@ void main() {
     // The sun saturates early, so that fronts are nearly as bright as tops.
     float away = 1.0 - clamp(dot(normal, uToSun), 0.0, 1.0);
     float sunlit = Sunlit();
-    vec3 light = min(uAmbient + uAmbientTilt * normal.y + uSun * (1.0 - away * away) * sunlit, 1.02);
+    // Flanks get less of the sky than fronts, so that the three faces of a box always differ.
+    vec3 ambient = uAmbient + uAmbientTilt * normal.y - 0.12 * normal.x * normal.x;
+    vec3 light = min(ambient + uSun * (1.0 - away * away) * sunlit, 1.02);
     // Shade deepens a colour as well as darkening it; a cool light alone would turn yellow to olive.
     vec3 hue = color / max(max(color.r, color.g), max(color.b, 0.01));
     float shade = max(1.0 - light.g, 0.0);
