@@ -12,8 +12,8 @@
 #include "engine/render/renderer.hpp"
 #include "engine/scene/templates.hpp"
 
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 
@@ -55,8 +55,9 @@ Handle<Object> LoadSubject(const std::string& address, const Options& options) {
             FromJson(ToJson(original), *copy->Add<ModelRenderer>());
         });
     }
-    VisitModels(*subject,
-                [&](ModelRenderer& renderer, const Mat4&) { FromJson(Json::Parse(options.material), renderer.material); });
+    VisitModels(*subject, [&](ModelRenderer& renderer, const Mat4&) {
+        FromJson(Json::Parse(options.material), renderer.material);
+    });
     if (options.outline) subject->Add<Outline>()->color = Color::Parse("orange");
     return subject;
 }

@@ -36,7 +36,8 @@ DrawItem ItemOf(const ModelRenderer& renderer, const Mat4& pose, Detail detail) 
 }
 
 bool CastsShadow(const ModelRenderer& renderer) {
-    return renderer.castShadows && renderer.material.color.a >= kFaintestCaster && renderer.material.look != Look::Unlit;
+    return renderer.castShadows && renderer.material.color.a >= kFaintestCaster &&
+           renderer.material.look != Look::Unlit;
 }
 
 void AddCaster(DrawList& list, const std::shared_ptr<const Mesh>& mesh, const DrawItem& item) {
@@ -63,8 +64,8 @@ float FramingDistance(const DrawList& list, Vec3 center, const Preview& preview,
         for (const Vertex& vertex : item.mesh->vertices) {
             const Vec3 point = TransformPoint(item.pose, vertex.position) - center;
             const float reach = glm::length(Vec2(point.x, point.z));
-            const Vec3 seen = preview.turning ? Vec3(reach, std::abs(point.y) * tilt.x + reach * tilt.y, -reach / 2)
-                                              : toView * point;
+            const Vec3 seen =
+                preview.turning ? Vec3(reach, std::abs(point.y) * tilt.x + reach * tilt.y, -reach / 2) : toView * point;
             distance = std::max({distance, std::abs(seen.x) / slopes.x - seen.z, std::abs(seen.y) / slopes.y - seen.z});
         }
     }
@@ -103,7 +104,8 @@ public:
             if (renderer->_batched || !Shows(*renderer)) continue;
             const DrawItem item = ItemOf(*renderer, renderer->GetObject().WorldMatrix(), _detail);
             if (_frustum.Touches(item.bounds)) _list.visible.push_back(item);
-            if (_shadows && CastsShadow(*renderer)) AddCaster(_list, renderer->GetModel()->MeshAt(Detail::Shadow), item);
+            if (_shadows && CastsShadow(*renderer))
+                AddCaster(_list, renderer->GetModel()->MeshAt(Detail::Shadow), item);
         }
     }
 

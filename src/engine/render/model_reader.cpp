@@ -71,7 +71,8 @@ std::string_view KindOf(const Json& part) {
     const auto kind = std::ranges::find_if(kKinds, [&](std::string_view key) { return part.Find(key) != nullptr; });
     for (const JsonMember& member : part.Members()) {
         const std::string_view key = member.key;
-        const bool belongs = kind != kKinds.end() && (key == *kind || std::ranges::count(kOptions, std::pair(*kind, key)) > 0);
+        const bool belongs =
+            kind != kKinds.end() && (key == *kind || std::ranges::count(kOptions, std::pair(*kind, key)) > 0);
         if (!belongs && std::ranges::count(kCommonKeys, key) == 0) throw JsonError("unexpected key " + Quoted(key));
     }
     if (kind == kKinds.end()) throw JsonError("a part needs a shape, a \"model\" or \"parts\"");
@@ -140,7 +141,8 @@ public:
                 } else if (kind == "parts") {
                     ReadParts(part.At("parts"), own);
                 } else {
-                    _solids.push_back({ReadShape(part, kind), own.pose, ToVec4(own.color), own.detail, own.castsShadow});
+                    _solids.push_back(
+                        {ReadShape(part, kind), own.pose, ToVec4(own.color), own.detail, own.castsShadow});
                 }
             }
         }

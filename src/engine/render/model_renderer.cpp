@@ -68,8 +68,9 @@ void VisitModels(const Object& root, FunctionRef<void(ModelRenderer&, const Mat4
 
 Bounds ModelBounds(const Object& root) {
     Bounds bounds;
-    VisitModels(root,
-                [&](ModelRenderer& renderer, const Mat4& pose) { bounds.Include(renderer.LocalBounds().Transformed(pose)); });
+    VisitModels(root, [&](ModelRenderer& renderer, const Mat4& pose) {
+        bounds.Include(renderer.LocalBounds().Transformed(pose));
+    });
     return bounds;
 }
 

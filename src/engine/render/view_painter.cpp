@@ -37,8 +37,8 @@ void ViewPainter::Paint(const DrawList& list, const QualityLevel& quality, const
     target.Bind();
 }
 
-void ViewPainter::PaintKept(DrawList list, const QualityLevel& quality, const gpu::Target& target,
-                            const Viewport& area, Vec4 tint) {
+void ViewPainter::PaintKept(DrawList list, const QualityLevel& quality, const gpu::Target& target, const Viewport& area,
+                            Vec4 tint) {
     const bool still = std::ranges::none_of(list.visible, [](auto& item) { return item.material.look == Look::Gold; });
     auto kept = std::ranges::find_if(_kept, [&](const Kept& entry) {
         return still && entry.target.Dimensions() == SizeOf(area) && entry.list.visible == list.visible &&
