@@ -1,0 +1,7 @@
+#include "engine/ui/control_look.hpp"
+
+namespace engine {
+
+DESCRIBE(engine::ControlLook) { STATE(squash, greyed); }
+
+}  // namespace engine

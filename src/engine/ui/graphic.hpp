@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/color.hpp"
+#include "engine/core/math.hpp"
+#include "engine/scene/component.hpp"
+
+namespace engine {
+
+class Painter;
+
+/// What outlines and borders are drawn in, unless content says otherwise.
+inline constexpr Color kInk{0x27 / 255.0F, 0x30 / 255.0F, 0x4D / 255.0F};
+
+/// Base of what a canvas draws in an object's rectangle. Fields may be changed at any time: a graphic is painted
+/// afresh for every frame that is drawn.
+class Graphic : public Component {
+public:
+    REFLECT(Graphic, Component)
+
+    Color color;
+    /// Whether its rectangle catches the pointer, however transparent it is.
+    bool raycastTarget = true;
+
+    /// The size that it asks of a layout when it may be `width` wide; 0 is any width.
+    virtual Vec2 PreferredSize(float width = 0) const;
+    /// `rect` is the object's rectangle in its own space, where the painter has been placed.
+    virtual void Paint(Painter& painter, const Rect& rect) const = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/ui/mask.hpp"
+
+namespace engine {
+
+DESCRIBE(engine::Mask) {}
+
+}  // namespace engine
