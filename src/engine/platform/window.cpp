@@ -3,6 +3,7 @@
 #include "engine/platform/input.hpp"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -186,11 +187,9 @@ Viewport Window::GameViewport() const {
 
 void Window::Swap() { SDL_GL_SwapWindow(_native->window.get()); }
 
-void Window::SetIcon(const unsigned char* pixels, int width, int height) {
-    // SDL only reads the pixels, and copies them.
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(pixels), width, height, 32,
-                                                           width * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_SetWindowIcon(_native->window.get(), icon);
+void Window::SetIcon(const std::string& svg) {
+    SDL_Surface* icon = IMG_LoadTyped_RW(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), 1, "SVG");
+    if (icon != nullptr) SDL_SetWindowIcon(_native->window.get(), icon);
     SDL_FreeSurface(icon);
 }
 

@@ -49,8 +49,7 @@ public:
     /// Shows the default framebuffer.
     void Swap();
 
-    /// Takes 8-bit RGBA rows, top first.
-    void SetIcon(const unsigned char* pixels, int width, int height);
+    void SetIcon(const std::string& svg);
     void KeepDisplayAwake(bool awake);
 
 private:

@@ -1,0 +1,7 @@
+# The game looks for its content in ../share/snugload from its own folder, so an installed tree can be moved.
+
+install(TARGETS snugload RUNTIME DESTINATION bin)
+install(DIRECTORY Assets DESTINATION share/snugload)
+install(DIRECTORY config DESTINATION share/snugload OPTIONAL)
+install(FILES Assets/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME snugload.svg)
+install(FILES packaging/snugload.desktop DESTINATION share/applications)

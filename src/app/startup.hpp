@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace app {
+
+/// Starts the game in the current run, before its first frame: at the boot, or in the named scene. The program and
+/// the playtest driver both start here. Throws `engine::AssetError` when the scene is missing or broken.
+void StartGame(const std::string& scene);
+
+}  // namespace app

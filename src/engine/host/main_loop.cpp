@@ -1,0 +1,56 @@
+#include "engine/host/main_loop.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/host/frame_pacer.hpp"
+#include "engine/host/host.hpp"
+#include "engine/platform/application.hpp"
+#include "engine/platform/input.hpp"
+#include "engine/platform/window.hpp"
+#include "engine/render/renderer.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace engine {
+namespace {
+
+// After a longer stall the game carries on from where it was, instead of leaping ahead.
+constexpr double kLongestStep = 0.25;
+constexpr double kPausedPollSeconds = 0.25;
+
+double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+void Show(Window& window, Viewport& area) {
+    const Viewport before = std::exchange(area, window.GameViewport());
+    if (area.width != before.width) Log::Debug("Showing the game at {}x{}", area.width, area.height);
+    auto& renderer = Service<Renderer>();
+    renderer.DrawFrame({area.width, area.height});
+    renderer.Present(area);
+    window.Swap();
+}
+
+}  // namespace
+
+void RunMainLoop(Host& host) {
+    Window& window = host.Graphics();
+    const auto& application = Service<Application>();
+    FramePacer pacer;
+    Viewport area;
+    double lastFrame = Now();
+
+    while (!window.CloseRequested() && !application.quitRequested) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(pacer.Delay(Now(), application.targetFrameRate)));
+        window.PollEvents(Service<Input>(), host.IsPaused() ? kPausedPollSeconds : 0);
+        host.SetPaused(window.Minimised() || (!window.Focused() && !application.runInBackground));
+        window.KeepDisplayAwake(application.keepDisplayAwake && !host.IsPaused());
+        if (host.IsPaused()) continue;
+
+        const double now = Now();
+        host.Step(std::min(now - lastFrame, kLongestStep));
+        lastFrame = now;
+        Show(window, area);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# An installed game finds its content, and one that cannot start says why in one line.
+source tests/programs/common.bash
+
+cmake --install "$build" --prefix "$scratch/prefix" >"$scratch/install.log"
+cd /
+game=$scratch/prefix/bin/snugload
+
+[[ $("$game" --version) == "snugload "[0-9]* ]] || fail "no version"
+refuses "no display" "$game"
+refuses "no Assets folder" "$game" --assets "$scratch"
+echo '<fontconfig/>' >"$scratch/fonts.conf"
+refuses "font" env FONTCONFIG_FILE="$scratch/fonts.conf" "$game"

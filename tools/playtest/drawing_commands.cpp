@@ -1,0 +1,81 @@
+#include "playtest/commands.hpp"
+
+#include "engine/core/log_feed.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/scene/world.hpp"
+
+#include <algorithm>
+#include <chrono>
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+constexpr gpu::Size kPictureSize{540, 960};
+constexpr int kLargestSide = 4096;
+constexpr int kMostFrames = 1'000'000;
+
+Renderer& ReadyRenderer(Driver& driver) {
+    driver.GetHost().Graphics();
+    return Service<Renderer>();
+}
+
+double Milliseconds() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void Shot(Driver& driver, Arguments& arguments, Json&) {
+    const std::string path = arguments.Word();
+    gpu::Size size = kPictureSize;
+    if (!arguments.IsEmpty()) {
+        size.x = arguments.Whole(1, kLargestSide);
+        size.y = arguments.Whole(1, kLargestSide);
+    }
+    ReadyRenderer(driver).Screenshot(size).SavePng(path);
+}
+
+void Stats(Driver& driver, Arguments&, Json& answer) {
+    Renderer& renderer = ReadyRenderer(driver);
+    renderer.DrawFrame(kPictureSize);
+    answer.Set("draws", renderer.Stats().draws);
+    answer.Set("triangles", renderer.Stats().triangles);
+    answer.Set("objects", Service<World>().ObjectCount());
+    answer.Set("exceptions", Service<LogFeed>().exceptionCount);
+}
+
+void Bench(Driver& driver, Arguments& arguments, Json& answer) {
+    const int count = arguments.Whole(1, kMostFrames);
+    Renderer& renderer = ReadyRenderer(driver);
+    // Shaders are compiled and glyphs rasterised once a run, which a player has long behind them.
+    renderer.DrawFrame(kPictureSize);
+    renderer.Finish();
+
+    std::vector<double> logic;
+    std::vector<double> frames;
+    for (int frame = 0; frame < count; ++frame) {
+        const double start = Milliseconds();
+        driver.Step();
+        logic.push_back(Milliseconds() - start);
+        renderer.DrawFrame(kPictureSize);
+        renderer.Finish();
+        frames.push_back(Milliseconds() - start);
+    }
+    std::sort(logic.begin(), logic.end());
+    std::sort(frames.begin(), frames.end());
+    answer.Set("logic_ms", logic[count / 2]);
+    answer.Set("frame_ms", frames[count / 2]);
+    answer.Set("worst_ms", frames.back());
+}
+
+constexpr Command kCommands[] = {
+    {"shot", "FILE [W H]", "draw the frame to a PNG, 540x960 unless given", Shot},
+    {"stats", "", "draw the frame, and count draws, triangles, objects and exceptions", Stats},
+    {"bench", "N", "run, draw and time N frames", Bench},
+};
+
+}  // namespace
+
+std::span<const Command> DrawingCommands() { return kCommands; }
+
+}  // namespace playtest
