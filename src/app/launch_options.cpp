@@ -16,10 +16,13 @@ namespace fs = std::filesystem;
 std::optional<int> ParseCommandLine(CLI::App& program, LaunchOptions& options, int count, char** arguments) {
     engine::HostOptions& host = options.host;
     host.assetFolder = DefaultAssetFolder();
-    program.set_version_flag("--version", program.get_name() + " " + engine::Application::Version(), "Print the version and exit");
+    program.set_version_flag("--version", program.get_name() + " " + engine::Application::Version(),
+                             "Print the version and exit");
     program.add_option("--data-dir", host.dataFolder, "Keep the saved game in this folder")->type_name("DIR");
     program.add_option("--assets", host.assetFolder, "Use this Assets folder")->type_name("DIR");
-    program.add_option("--config", host.configPath, "Use this remote configuration")->check(CLI::ExistingFile.description(""))->type_name("FILE");
+    program.add_option("--config", host.configPath, "Use this remote configuration")
+        ->check(CLI::ExistingFile.description(""))
+        ->type_name("FILE");
     program.add_option("--scene", options.scene, "Open this scene of Assets/Scenes")->type_name("NAME");
     program.add_flag("--debug", host.debug, "Switch on the debug panel, the cheats and the debug log");
     try {

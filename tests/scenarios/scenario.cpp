@@ -15,7 +15,8 @@ namespace {
     const SeenScreen screen = ReadScreen();
     for (const Seen& label : screen.labels) report += fmt::format("\n  label {}: {}", label.path, label.text);
     for (const SeenControl& control : screen.controls) {
-        report += fmt::format("\n  control {}{}{}", control.path, control.enabled ? "" : " (disabled)", control.covered ? " (covered)" : "");
+        report += fmt::format("\n  control {}{}{}", control.path, control.enabled ? "" : " (disabled)",
+                              control.covered ? " (covered)" : "");
         for (const std::string& handler : control.handlers) report += " " + handler;
     }
     throw std::runtime_error(report);
@@ -23,7 +24,9 @@ namespace {
 
 }  // namespace
 
-void Scenario::UsePreset(std::string_view name) { options.launch.host.configPath = fmt::format("config/{}.json", name); }
+void Scenario::UsePreset(std::string_view name) {
+    options.launch.host.configPath = fmt::format("config/{}.json", name);
+}
 
 void Scenario::Configure(std::string_view json) {
     options.launch.host.configPath = DataFolder() + "/scenario_config.json";
@@ -58,7 +61,8 @@ Json Scenario::Run(std::string_view line) {
 }
 
 void Scenario::WaitUntil(FunctionRef<bool()> condition, std::string_view what, double limitSeconds) {
-    if (!Game().WaitUntil(condition, limitSeconds)) Abandon(fmt::format("Waited {} s in vain for {}", limitSeconds, what));
+    if (!Game().WaitUntil(condition, limitSeconds))
+        Abandon(fmt::format("Waited {} s in vain for {}", limitSeconds, what));
 }
 
 void Scenario::WaitForScene(std::string_view name) {
@@ -91,7 +95,8 @@ bool Scenario::Shows(std::string_view text) {
 std::string Scenario::TextOf(std::string_view name) {
     const std::vector<const Object*> held = ObjectsHeldIn(name);
     for (const Seen& label : ReadScreen().labels) {
-        if (label.HasPathEnding(name) || std::count(held.begin(), held.end(), label.object.Get()) > 0) return label.text;
+        if (label.HasPathEnding(name) || std::count(held.begin(), held.end(), label.object.Get()) > 0)
+            return label.text;
     }
     Abandon(fmt::format("No visible label {}", name));
 }
@@ -99,7 +104,8 @@ std::string Scenario::TextOf(std::string_view name) {
 Json::Array Scenario::TakeEvents(std::string_view kind, std::string_view name) {
     Json::Array matches;
     for (const Json& event : Game().TakeEvents()) {
-        if (event.At("kind").AsString() == kind && event.At("name").AsString() == name) matches.push_back(event.At("properties"));
+        if (event.At("kind").AsString() == kind && event.At("name").AsString() == name)
+            matches.push_back(event.At("properties"));
     }
     return matches;
 }

@@ -46,7 +46,8 @@ protected:
     /// Runs a command of the playtest tool, and gives its answer.
     engine::Json Run(std::string_view line);
     void Wait(double seconds) { Game().Wait(seconds); }
-    void WaitUntil(engine::FunctionRef<bool()> condition, std::string_view what = "a condition", double limitSeconds = kPatienceSeconds);
+    void WaitUntil(engine::FunctionRef<bool()> condition, std::string_view what = "a condition",
+                   double limitSeconds = kPatienceSeconds);
     void WaitForScene(std::string_view name);
     void WaitForText(std::string_view text);
     /// Waits until the control, named as for `FindControl`, is usable and at rest, and taps it.

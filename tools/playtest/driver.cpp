@@ -20,7 +20,8 @@ Driver::Driver(Options options) : _options(std::move(options)), _host(WithDataFo
     if (_options.clock) Service<Clock>().SetUtcNow(*_options.clock);
     if (_options.memoryMb) Service<Device>().memoryMb = *_options.memoryMb;
     Service<Activity>().onEntry.Add([this](const Activity::Entry& entry) {
-        _events.emplace_back(Json::Object{{"kind", entry.kind}, {"name", entry.name}, {"properties", entry.properties}});
+        _events.emplace_back(
+            Json::Object{{"kind", entry.kind}, {"name", entry.name}, {"properties", entry.properties}});
     });
 }
 
@@ -96,7 +97,8 @@ void Driver::Tap(Vec2 point) {
 void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
     const int moves = std::max(1, RoundToInt(seconds / _options.step));
     Down(from);
-    for (int move = 1; move <= moves; ++move) Move(Lerp(from, to, static_cast<float>(move) / static_cast<float>(moves)));
+    for (int move = 1; move <= moves; ++move)
+        Move(Lerp(from, to, static_cast<float>(move) / static_cast<float>(moves)));
     Up();
 }
 

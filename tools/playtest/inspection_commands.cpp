@@ -12,7 +12,11 @@ namespace playtest {
 namespace {
 
 Json Describe(const Seen& seen) {
-    return Json::Object{{"path", seen.path}, {"text", seen.text}, {"x", RoundToInt(seen.point.x)}, {"y", RoundToInt(seen.point.y)}, {"covered", seen.covered}};
+    return Json::Object{{"path", seen.path},
+                        {"text", seen.text},
+                        {"x", RoundToInt(seen.point.x)},
+                        {"y", RoundToInt(seen.point.y)},
+                        {"covered", seen.covered}};
 }
 
 void Ui(Driver&, Arguments&, Json& answer) {
@@ -34,7 +38,8 @@ void Ui(Driver&, Arguments&, Json& answer) {
 void Get(Driver&, Arguments& arguments, Json& answer) {
     const std::string type = arguments.Word();
     const std::vector<Reflected*> instances = InstancesNamed(type);
-    if (instances.empty() && FindType(type) == nullptr) throw std::invalid_argument(fmt::format("unknown type {}", type));
+    if (instances.empty() && FindType(type) == nullptr)
+        throw std::invalid_argument(fmt::format("unknown type {}", type));
     Json objects = Json::Array();
     for (Reflected* instance : instances) {
         Json fields = Inspect(instance->Reflect());

@@ -29,12 +29,14 @@ void FollowFields(Instance instance, std::string_view path, std::vector<const Ob
     if (const FieldValue field = FindField(instance, name)) FollowValue(field.field->type(), field.value, rest, found);
 }
 
-void FollowElements(const ValueType& type, const void* value, std::string_view path, std::vector<const Object*>& found) {
+void FollowElements(const ValueType& type, const void* value, std::string_view path,
+                    std::vector<const Object*>& found) {
     const auto [wanted, rest] = SplitFirst(path);
     const bool indexed = !wanted.empty() && std::isdigit(static_cast<unsigned char>(wanted.front())) != 0;
     int index = 0;
     type.forEach(value, [&](std::string_view, const void* element) {
-        if (!indexed || wanted == std::to_string(index++)) FollowValue(type.element(), element, indexed ? rest : path, found);
+        if (!indexed || wanted == std::to_string(index++))
+            FollowValue(type.element(), element, indexed ? rest : path, found);
     });
 }
 

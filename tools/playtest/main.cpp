@@ -14,7 +14,8 @@ namespace {
 double UnixSeconds(const std::string& text) {
     std::tm time{};
     const char* rest = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &time);
-    if (rest == nullptr || *rest != '\0') throw CLI::ValidationError("--clock", "expected a time like 2027-01-01T12:00:00");
+    if (rest == nullptr || *rest != '\0')
+        throw CLI::ValidationError("--clock", "expected a time like 2027-01-01T12:00:00");
     return static_cast<double>(timegm(&time));
 }
 
@@ -23,8 +24,13 @@ int RunScript(int count, char** arguments) {
     program.footer("Commands (points are on the 1080x1920 screen, y up):\n" + playtest::CommandHelp());
     playtest::Options options;
     program.add_option("--seed", options.seed, "Seed the game's chance and the monkey's")->type_name("N");
-    program.add_option("--step", options.step, "The length of a frame; 1/60 unless given")->check(CLI::Range(0.0001, 3600.0).description(""))->type_name("SECONDS");
-    program.add_option_function<std::string>("--clock", [&](const std::string& text) { options.clock = UnixSeconds(text); }, "The UTC time at the start")->type_name("2027-01-01T12:00:00");
+    program.add_option("--step", options.step, "The length of a frame; 1/60 unless given")
+        ->check(CLI::Range(0.0001, 3600.0).description(""))
+        ->type_name("SECONDS");
+    program
+        .add_option_function<std::string>(
+            "--clock", [&](const std::string& text) { options.clock = UnixSeconds(text); }, "The UTC time at the start")
+        ->type_name("2027-01-01T12:00:00");
     program.add_option("--memory", options.memoryMb, "The device's memory")->type_name("MB");
     if (const auto exitCode = app::ParseCommandLine(program, options.launch, count, arguments)) return *exitCode;
 

@@ -27,7 +27,8 @@ public:
             void (Monkey::*make)();
         };
         static constexpr Move kMoves[] = {
-            {45, &Monkey::Tap}, {32, &Monkey::Drag}, {10, &Monkey::DoubleTap}, {5, &Monkey::Escape}, {4, &Monkey::Pause}, {4, &Monkey::ChangeAds},
+            {45, &Monkey::Tap},   {32, &Monkey::Drag}, {10, &Monkey::DoubleTap},
+            {5, &Monkey::Escape}, {4, &Monkey::Pause}, {4, &Monkey::ChangeAds},
         };
         int roll = _chance.Range(0, 100);
         const Move* move = kMoves;

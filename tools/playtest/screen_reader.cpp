@@ -76,7 +76,8 @@ private:
         noted.enabled = control.IsRunning() && CanvasGroup::AllowsInteraction(control.GetObject());
         ForEachField(control.Reflect(), [&](const Field& field, void* value) {
             if (&field.type() != &ValueTypeOf<Action>()) return;
-            for (std::string& name : static_cast<const Action*>(value)->Names()) noted.handlers.push_back(std::move(name));
+            for (std::string& name : static_cast<const Action*>(value)->Names())
+                noted.handlers.push_back(std::move(name));
         });
     }
 
@@ -106,7 +107,8 @@ std::optional<SeenControl> FindControl(std::string_view name) {
     std::vector<SeenControl> controls = ReadScreen().controls;
     std::erase_if(controls, [&](const SeenControl& control) {
         const bool isHeld = std::find(held.begin(), held.end(), control.object.Get()) != held.end();
-        const bool isBound = std::find(control.handlers.begin(), control.handlers.end(), name) != control.handlers.end();
+        const bool isBound =
+            std::find(control.handlers.begin(), control.handlers.end(), name) != control.handlers.end();
         return !isHeld && !isBound && !control.HasPathEnding(name) && control.text != name;
     });
     if (controls.empty()) return std::nullopt;

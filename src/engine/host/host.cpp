@@ -33,7 +33,8 @@ void OpenAssets(const std::string& folder) {
 }
 
 void FollowMachineTime(Clock& clock) {
-    clock.SetWallSource([] { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); });
+    clock.SetWallSource(
+        [] { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); });
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -67,7 +68,8 @@ Host::~Host() {
 
 void Host::MeetPlayer(const std::string& title) {
     _window = std::make_unique<Window>(Window::Kind::Visible, title);
-    if (const auto& assets = Service<AssetFolder>(); assets.Exists(kIconAddress)) _window->SetIcon(assets.Read(kIconAddress));
+    if (const auto& assets = Service<AssetFolder>(); assets.Exists(kIconAddress))
+        _window->SetIcon(assets.Read(kIconAddress));
     Service<Audio>().OpenSpeakers();
     Service<Device>().Detect();
     FollowMachineTime(Service<Clock>());
