@@ -20,14 +20,20 @@ public:
         return std::in_range<std::int64_t>(value) ? Add(value) : Add(static_cast<double>(value));
     }
     bool number_float(double value, const std::string&) { return Add(value); }
-    bool string(std::string& value) { return Add(std::move(value)); }
+    // Texts are copied: moving one would take the parser's buffer, which it then has to grow again.
+    bool string(const std::string& value) { return Add(value); }
     bool binary(nlohmann::json::binary_t&) { return false; }
-    bool start_object(std::size_t) { return Open(Json::Object()); }
+    bool start_object(std::size_t) {
+        constexpr std::size_t kUsualMembers = 8;
+        Json::Object members;
+        members.reserve(kUsualMembers);
+        return Open(std::move(members));
+    }
     bool start_array(std::size_t) { return Open(Json::Array()); }
     bool end_object() { return Close(); }
     bool end_array() { return Close(); }
-    bool key(std::string& name) {
-        _open.back().Members().push_back({std::move(name), Json()});
+    bool key(const std::string& name) {
+        _open.back().Members().push_back({name, Json()});
         return true;
     }
 

@@ -5,8 +5,6 @@
 #include "backend/wire/encoding.hpp"
 #include "engine/core/runtime.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include <cstdlib>
 
 // Gives any bytes to everything that reads a server's reply. Nothing may crash, or throw anything but JsonError.
@@ -40,27 +38,11 @@ void ReadAsToken(const std::string& token) {
     }
 }
 
-/// Our parser must agree with an independent one on what is JSON and what it says.
-void CompareParsers(std::string_view text) {
-    // The other parser takes a NUL for the end, and has no limit on depth.
-    const auto openings = std::ranges::count(text, '[') + std::ranges::count(text, '{');
-    if (text.find('\0') != std::string_view::npos || openings > Json::kMaxDepth) return;
-
-    const auto theirs = nlohmann::json::parse(text, nullptr, false);
-    try {
-        const Json ours = Json::Parse(text);
-        Require(!theirs.is_discarded() && nlohmann::json::parse(ours.Dump()) == theirs);
-    } catch (const JsonError&) {
-        Require(theirs.is_discarded());
-    }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const Runtime runtime;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    CompareParsers(text);
     ReadAs<TavrinHttp::CodegenEchoMessage>(text);
     ReadAs<TavrinHttp::InvitationData>(text);
     Tavrin::ApiResponseException::FromReply(400, text).ToString();

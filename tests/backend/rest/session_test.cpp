@@ -12,7 +12,7 @@ using SessionTest = EngineTest;
 
 TEST_F(SessionTest, ReadsUserAndExpiryFromPayloadsOfEveryLength) {
     // These ids need each amount of padding, and both of the characters that differ from standard Base64.
-    for (const std::string user : {"???>>>", "???>>>a", "???>>>ab"}) {
+    for (const std::string user : {">>>???_", ">>>???_a", ">>>???_ab"}) {
         const std::string token = TokenWith(R"({"exp":4102444800,"uid":")" + user + R"(","vrs":{"a":"b"}})");
         const auto session = Session::Restore(token);
         EXPECT_EQ(session->UserId(), user);
