@@ -42,7 +42,8 @@ StorageObjects CloudSave() {
     }
     StorageObjects save;
     for (int i = 0; i < kObjects; ++i) {
-        save.objects.push_back({"PlayerData", fmt::format("Record{}", i), UserId(1), levels.Dump(), "41", "2027-01-01T12:00:00Z"});
+        save.objects.push_back(
+            {"PlayerData", fmt::format("Record{}", i), UserId(1), levels.Dump(), "41", "2027-01-01T12:00:00Z"});
     }
     return save;
 }

@@ -22,8 +22,9 @@ TEST_F(ConsoleClientTest, CarriesAbsentValuesThroughAndReportsARefusedToken) {
     ASSERT_EQ(seen.size(), 2U);
     EXPECT_EQ(seen[0].body, R"({"username":"admin"})");
     EXPECT_FALSE(seen[0].headers.contains("Authorization"));
-    EXPECT_EQ(seen[1].body,
-              R"({"collection_name":"PlayerData","key_name":"Progress","min_update_epoch_seconds":-1,"num_objects":3})");
+    EXPECT_EQ(
+        seen[1].body,
+        R"({"collection_name":"PlayerData","key_name":"Progress","min_update_epoch_seconds":-1,"num_objects":3})");
 }
 
 }  // namespace

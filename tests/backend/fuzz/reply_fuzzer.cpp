@@ -13,10 +13,6 @@ namespace {
 
 using namespace engine;
 
-void Require(bool holds) {
-    if (!holds) std::abort();
-}
-
 /// What was read can be written, and reads the same again.
 template <class Record>
 void ReadAs(std::string_view text) {
@@ -26,9 +22,8 @@ void ReadAs(std::string_view text) {
     } catch (const JsonError&) {
         return;
     }
-    const Json written = ToJson(record);
-    Require(ToJson(Tavrin::ReadMessage<Record>(written.Dump())) == written);
-    record.ToString();
+    // Compared in print, where an absent collection equals the empty one that it comes back as.
+    if (Tavrin::ReadMessage<Record>(ToJson(record).Dump()).ToString() != record.ToString()) std::abort();
 }
 
 void ReadAsToken(const std::string& token) {

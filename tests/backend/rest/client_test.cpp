@@ -74,8 +74,10 @@ TEST_F(RestClientTest, LeavesOutAbsentValuesAndKeepsTheRestInTheirPlace) {
     EXPECT_EQ(Sent(client->DeleteFeatureRoundAsync({})).line, "DELETE /v2/feature_rounds");
     EXPECT_EQ(Sent(client->DeleteFeatureRoundsAsync({.id = ""})).line, "DELETE /v2/feature_rounds/feature?id=&");
     EXPECT_EQ(Sent(client->AssociateZarnikIdAsync({.id = ""})).line, "PUT /v2/account/associate_zarnik_id/");
-    EXPECT_EQ(Sent(client->ListLeaderboardRecordsAsync({.owner_ids = {"a", "b"}, .leaderboard_id = "é /", .offset = -3})).line,
-              "GET /v2/leaderboard/%C3%A9%20%2F?limit=0&offset=-3&owner_ids=a&owner_ids=b&");
+    EXPECT_EQ(
+        Sent(client->ListLeaderboardRecordsAsync({.owner_ids = {"a", "b"}, .leaderboard_id = "é /", .offset = -3}))
+            .line,
+        "GET /v2/leaderboard/%C3%A9%20%2F?limit=0&offset=-3&owner_ids=a&owner_ids=b&");
     EXPECT_EQ(Sent(client->DeleteFeatureRoundsAsync({.id = "a&b=c#d+/ é\n%41%"})).line,
               "DELETE /v2/feature_rounds/feature?id=a%26b=c%23d+/%20%C3%A9%0A%41%25&");
 
@@ -108,10 +110,12 @@ TEST_F(RestClientTest, AnErrorReplyBecomesAnExceptionAndMayAskForANewSignIn) {
         std::string_view data;
         int signIns;
     } cases[] = {
-        {401, R"({"code":16,"message":"Expired","error":"why"})", "Unauthorized, Message='Expired', GrpcStatusCode=UNAUTHENTICATED", R"({"error":"why"})", 1},
+        {401, R"({"code":16,"message":"Expired","error":"why"})",
+         "Unauthorized, Message='Expired', GrpcStatusCode=UNAUTHENTICATED", R"({"error":"why"})", 1},
         {401, "{}", "Unauthorized, Message='', GrpcStatusCode=OK", "{}", 1},
         {403, R"({"code":"16"})", "Forbidden, Message='', GrpcStatusCode=UNAUTHENTICATED", "{}", 1},
-        {409, R"({"code":6,"error":{"b":1,"a":"x"}})", "Conflict, Message='', GrpcStatusCode=ALREADY_EXISTS", R"({"b":1,"a":"x"})", 0},
+        {409, R"({"code":6,"error":{"b":1,"a":"x"}})", "Conflict, Message='', GrpcStatusCode=ALREADY_EXISTS",
+         R"({"b":1,"a":"x"})", 0},
         {502, "<html>Bad gateway</html>", "BadGateway, Message='', GrpcStatusCode=OK", "{}", 0},
         {599, R"({"code":99,"error":[1]})", "599, Message='', GrpcStatusCode=99", "{}", 0},
     };
@@ -199,13 +203,16 @@ TEST_F(RestClientTest, TheLogShowsNoBodyAndNoToken) {
     Await(client->UpdateAccountAsync({.display_name = "secret"}));
 
     EXPECT_THAT(logger->lines,
-                ElementsAre(fmt::format("Send: method='PUT', uri='http://127.0.0.1:{}/v2/account', body='25 bytes'", server.Port()),
+                ElementsAre(fmt::format("Send: method='PUT', uri='http://127.0.0.1:{}/v2/account', body='25 bytes'",
+                                        server.Port()),
                             "Received: status=OK, contents=''"));
 }
 
 TEST_F(RestClientTest, KeepsTheServersCookies) {
     EXPECT_EQ(client->GetCookieString(), "");
-    server.Reply(200, "{}", {{"Set-Cookie", "a=1; Path=/"}, {"Set-Cookie", "b=2; Path=/; HttpOnly"}, {"Set-Cookie", "c=3; Path=/v2"}});
+    server.Reply(
+        200, "{}",
+        {{"Set-Cookie", "a=1; Path=/"}, {"Set-Cookie", "b=2; Path=/; HttpOnly"}, {"Set-Cookie", "c=3; Path=/v2"}});
     Sent(client->EchoAsync());
 
     EXPECT_EQ(client->GetCookieString(), "a=1;b=2");

@@ -38,8 +38,14 @@ TEST_F(SessionTest, ExpiresJustAfterItsInstant) {
 
 TEST_F(SessionTest, ABrokenTokenIsAnError) {
     const std::string broken[] = {
-        "no dots", "a.!!!!.c", "a.b.c", TokenWith("[]"), TokenWith(R"({"exp":1})"), TokenWith(R"({"uid":"u"})"),
-        TokenWith(R"({"exp":1,"uid":null})"), TokenWith(R"({"exp":1e300,"uid":"u"})"),
+        "no dots",
+        "a.!!!!.c",
+        "a.b.c",
+        TokenWith("[]"),
+        TokenWith(R"({"exp":1})"),
+        TokenWith(R"({"uid":"u"})"),
+        TokenWith(R"({"exp":1,"uid":null})"),
+        TokenWith(R"({"exp":1e300,"uid":"u"})"),
     };
     for (const std::string& token : broken) EXPECT_THROW(Session::Restore(token), JsonError) << token;
 }

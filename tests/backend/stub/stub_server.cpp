@@ -11,7 +11,8 @@ using namespace engine;
 struct StubServer::State {
     void Answer(const httplib::Request& request, httplib::Response& response) {
         const std::scoped_lock lock(mutex);
-        seen.push_back({request.method + " " + request.target, {request.headers.begin(), request.headers.end()}, request.body});
+        seen.push_back(
+            {request.method + " " + request.target, {request.headers.begin(), request.headers.end()}, request.body});
         response.status = reply.status;
         response.body = reply.body;
         response.headers.insert(reply.headers.begin(), reply.headers.end());

@@ -39,7 +39,9 @@ class RecordingLogger : public ILogger {
 public:
     void DebugFormat(fmt::string_view format, fmt::format_args args) override { InfoFormat(format, args); }
     void ErrorFormat(fmt::string_view format, fmt::format_args args) override { InfoFormat(format, args); }
-    void InfoFormat(fmt::string_view format, fmt::format_args args) override { lines.push_back(fmt::vformat(format, args)); }
+    void InfoFormat(fmt::string_view format, fmt::format_args args) override {
+        lines.push_back(fmt::vformat(format, args));
+    }
     void WarnFormat(fmt::string_view format, fmt::format_args args) override { InfoFormat(format, args); }
 
     std::vector<std::string> lines;

@@ -18,7 +18,9 @@ std::vector<Declared> declared;
 
 template <class Record>
 bool Declare(std::string_view file) {
-    const auto create = [] { return std::shared_ptr<void>(new Record, +[](void* record) { delete static_cast<Record*>(record); }); };
+    const auto create = [] {
+        return std::shared_ptr<void>(new Record, +[](void* record) { delete static_cast<Record*>(record); });
+    };
     declared.push_back({file, &engine::ValueTypeOf<Record>, create});
     return true;
 }
@@ -78,7 +80,8 @@ namespace {
 using namespace engine;
 
 auto CountIn(std::string_view folder) {
-    return std::ranges::count_if(declared, [&](const Declared& record) { return record.file.find(folder) != std::string_view::npos; });
+    return std::ranges::count_if(
+        declared, [&](const Declared& record) { return record.file.find(folder) != std::string_view::npos; });
 }
 
 TEST(EveryRecord, SurvivesJsonWithAllItsFieldsSet) {
