@@ -72,7 +72,7 @@ TEST_F(LevelsTest, ThePackerReproducesTheCommittedFilesAndANewcomerPassesEveryLe
         EXPECT_TRUE(onDisk.str() == output.text) << output.path << " is stale: run the packer";
     }
     for (const Level& level : designed)
-        EXPECT_GE(level.score.passRate, 850) << level.plan.table << " " << level.plan.id;
+        EXPECT_GE(level.score.passRate, 900) << level.plan.table << " " << level.plan.id;
 }
 
 TEST_F(LevelsTest, EverySolutionFillsItsTruckHoweverFastThePointerMoves) {

@@ -24,9 +24,10 @@ constexpr int kEnoughCandidates = 12;
 // A few tries weed out the hopeless before the many that count.
 constexpr int kGlanceTries = 4;
 constexpr int kGlanceTolerance = 40;
-constexpr int kTries = 40;
+// A short shelf is quick to play and its results scatter more, so it gets more tries.
+constexpr int kItemsPlayedPerVerdict = 1000;
 constexpr int kPublishedTries = 100;
-constexpr int kLeastPassRate = 975;
+constexpr int kLeastPassRate = 970;
 
 std::uint64_t SeedOf(const Plan& plan) {
     constexpr std::uint64_t kPrime = 1'000'003;
@@ -56,7 +57,7 @@ Level Design(const Plan& plan, const Loader& loader, const std::set<Likeness>& t
         if (!level || taken.contains(LikenessOf(*level))) continue;
         if (miss(MeasureNewcomer(*level, kGlanceTries, random)) > kGlanceTolerance) continue;
 
-        level->score = MeasureNewcomer(*level, kTries, random);
+        level->score = MeasureNewcomer(*level, kItemsPlayedPerVerdict / plan.shelfItems, random);
         if (level->score.passRate < kLeastPassRate) continue;
         ++candidates;
         if (!best || miss(level->score) < miss(best->score)) best = std::move(level);

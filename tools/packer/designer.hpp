@@ -6,8 +6,8 @@
 
 namespace packer {
 
-// A level for each plan, no two alike. Each has a seed of its own, so changing one plan leaves the other levels
-// as they were. Throws when a plan cannot be met.
+// A level for each plan, no two alike. Each has a seed of its own, so changing one plan rarely touches the
+// other levels. Throws when a plan cannot be met.
 std::vector<Level> DesignLevels(const Catalogue& catalogue, const std::vector<Plan>& plans);
 
 }  // namespace packer
