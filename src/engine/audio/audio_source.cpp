@@ -6,7 +6,7 @@
 
 namespace engine {
 
-DESCRIBE(AudioSource) {
+DESCRIBE(engine::AudioSource) {
     FIELDS(clip, volume, pitch, loop, playOnEnable, group);
     OPERATIONS(Play, Stop);
 }

@@ -42,7 +42,7 @@ private:
     }
 };
 
-DESCRIBE(Animator) {
+DESCRIBE(engine::Animator) {
     FIELDS(animation, start, speed, unscaled);
     STATE(_stateName, _flags);
     OPERATIONS(SetTrigger);

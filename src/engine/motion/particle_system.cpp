@@ -42,7 +42,7 @@ Vec4 Factor(const Curve& curve, float life) { return curve.IsEmpty() ? Vec4(1) :
 
 }  // namespace
 
-DESCRIBE(ParticleSystem) {
+DESCRIBE(engine::ParticleSystem) {
     FIELDS(playOnEnable, loop, delay, duration, rate, burst, bursts, maxParticles, simulationSpeed, unscaled,
            destroyWhenDone);
     FIELDS(shape, extents, direction, spread, outward, flat, follow);

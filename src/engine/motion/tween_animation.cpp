@@ -4,7 +4,7 @@
 
 namespace engine {
 
-DESCRIBE(TweenAnimation) {
+DESCRIBE(engine::TweenAnimation) {
     FIELDS(kind, from, to, seconds, delay, ease, loops, loopType, unscaled, playOnEnable);
     OPERATIONS(Play, Restart, Pause);
 }
