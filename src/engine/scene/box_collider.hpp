@@ -12,6 +12,10 @@ class BoxCollider : public Component {
 public:
     REFLECT(BoxCollider, Component)
 
+    Bounds LocalBounds() const { return {center - size * 0.5F, center + size * 0.5F}; }
+    /// The other running colliders whose upright bounds in the world meet its own.
+    std::vector<Handle<BoxCollider>> Overlapping() const;
+
     Vec3 center;
     Vec3 size{1};
 

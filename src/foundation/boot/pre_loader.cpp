@@ -1,0 +1,3 @@
+#include "foundation/boot/pre_loader.hpp"
+
+DESCRIBE(PreLoader) {}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "foundation/boot/ab_tests_config.hpp"
+#include "foundation/singletons/singleton_mb.hpp"
+
+/// The boot scene's loader: it waits for the publisher SDK, installs the run's remote records, and opens the first
+/// scene behind a progress bar.
+class PreLoader : public SingletonMB<PreLoader> {
+public:
+    REFLECT(PreLoader, SingletonMB<PreLoader>)
+
+    /// The defaults until the boot replaces them, once. All other code only reads them.
+    static inline engine::RunLocal<ABTestsConfig> abTestsConfig;
+    static inline engine::RunLocal<SkipLevelRVConfig> skipLevelRvConfig;
+    /// Raised once, just before the first game scene is revealed.
+    static inline engine::RunLocal<engine::Event<>> OnComplete;
+};

@@ -1,0 +1,3 @@
+#include "foundation/singletons/routine_host.hpp"
+
+DESCRIBE(RoutineHost) {}
