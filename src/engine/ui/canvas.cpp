@@ -10,6 +10,7 @@
 #include "engine/scene/roster.hpp"
 #include "engine/ui/canvas_renderer.hpp"
 #include "engine/ui/canvas_scaler.hpp"
+#include "engine/ui/pointer_events.hpp"
 
 namespace engine {
 namespace {
@@ -72,6 +73,7 @@ void Canvas::FitToScreen() {
 
 void Canvas::OnEnable() {
     Service<CanvasRenderer>();
+    Service<PointerEvents>();
     Service<Roster<Canvas>>().Add(this);
     FitToScreen();
 }
