@@ -1,0 +1,3 @@
+#include "frameworks/screens/safe_area.hpp"
+
+DESCRIBE(Ostrel::UIFramework::Utils::SafeArea) {}
