@@ -19,6 +19,7 @@ int Play(int count, char** arguments) {
     options.host.windowTitle = "Snugload";
 
     engine::Host host(options.host);
+    app::Configure();
     app::StartGame(options.scene);
     engine::RunMainLoop(host);
     return EXIT_SUCCESS;

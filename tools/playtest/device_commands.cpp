@@ -2,6 +2,7 @@
 
 #include "engine/platform/device.hpp"
 #include "engine/platform/stores.hpp"
+#include "publisher/local/ads.hpp"
 
 using namespace engine;
 
@@ -43,12 +44,23 @@ void Online(Driver&, Arguments& arguments, Json&) {
     Service<Device>().SetFlightMode(state == "off");
 }
 
+void Ads(Driver&, Arguments& arguments, Json&) {
+    using Supply = Brelkit::Local::Ads::Supply;
+    constexpr double kBriefAdSeconds = 0.1;
+    const std::string word = arguments.Word();
+    if (word != "ready" && word != "none" && word != "fail") throw std::invalid_argument("usage: ads ready|none|fail [S]");
+    const Supply showing = word == "ready" ? Supply::Ready : Supply::Failing;
+    const double seconds = arguments.IsEmpty() ? kBriefAdSeconds : arguments.Seconds();
+    Service<Brelkit::Local::Ads>().Script(word == "none" ? Supply::None : showing, seconds);
+}
+
 void Pause(Driver& driver, Arguments&, Json&) { driver.GetHost().SetPaused(true); }
 void Resume(Driver& driver, Arguments&, Json&) { driver.GetHost().SetPaused(false); }
 
 constexpr Command kCommands[] = {
     {"pref", "KEY [JSON...]", "read or write the preference store; null deletes", Preference},
     {"save", "KEY [JSON...]", "read or write the save file; null deletes", Save},
+    {"ads", "ready|none|fail [S]", "what ad requests meet; an ad closes after S seconds (0.1)", Ads},
     {"online", "on|off", "set the connectivity", Online},
     {"pause", "", "tell the game that it is paused", Pause},
     {"resume", "", "tell the game that it is back", Resume},

@@ -16,6 +16,7 @@ using namespace engine;
 namespace playtest {
 
 Driver::Driver(Options options) : _options(std::move(options)), _host(WithDataFolder()), _chance(~_options.seed) {
+    app::Configure();
     Service<Random>().Seed(_options.seed);
     if (_options.clock) Service<Clock>().SetUtcNow(*_options.clock);
     if (_options.memoryMb) Service<Device>().memoryMb = *_options.memoryMb;

@@ -61,7 +61,7 @@ private:
     void NoticeLabel(const Label& label, const CanvasItem& item) {
         std::optional<Seen> seen = Locate(label.GetObject(), item);
         if (!seen || label.text.empty() || label.color.a < kFaintest) return;
-        seen->text = label.text;
+        seen->text = label.ShownText();
         const CanvasItem* top = TopAt(seen->point, &item);
         seen->covered = top != &item;
         _screen.labels.push_back(*seen);

@@ -6,6 +6,7 @@
 
 #include "engine/core/runtime.hpp"
 #include "engine/scene/object.hpp"
+#include "engine/ui/text/captions.hpp"
 #include "engine/ui/text/text_layout.hpp"
 #include "engine/ui/text/text_painting.hpp"
 
@@ -30,6 +31,7 @@ struct Label::Cache {
     std::string text;
     bool richText = false;
     Typeface regionalFace = Typeface::Latin;
+    int captionRevision = 0;
     ShapedText shaped;
 
     std::optional<TextFrame> frame;
@@ -47,12 +49,15 @@ Label::Label() { raycastTarget = false; }
 
 Label::~Label() = default;
 
+std::string Label::ShownText() const { return richText ? ResolveCaption(text) : text; }
+
 Label::Cache& Label::Shaped() const {
+    const int revision = Service<Captions>().Revision();
     Fonts& fonts = Service<Fonts>();
     if (!_cache || _cache->text != text || _cache->richText != richText ||
-        _cache->regionalFace != fonts.RegionalFace()) {
+        _cache->regionalFace != fonts.RegionalFace() || _cache->captionRevision != revision) {
         _cache = std::make_unique<Cache>(
-            Cache{text, richText, fonts.RegionalFace(), ShapedText(ParseMarkup(text, richText), fonts)});
+            Cache{text, richText, fonts.RegionalFace(), revision, ShapedText(ParseMarkup(ShownText(), richText), fonts)});
     }
     return *_cache;
 }

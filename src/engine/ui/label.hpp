@@ -26,7 +26,7 @@ public:
     Label();
     ~Label() override;
 
-    /// UTF-8, with the tags that `ParseMarkup` lists.
+    /// UTF-8, with the tags that `ParseMarkup` lists; or a caption, "@key", which is shown translated.
     std::string text;
     float size = 48;
     /// How far it may shrink. At `size` or more it never does.
@@ -41,9 +41,11 @@ public:
     Color outlineColor = kInk;
     /// How far the outline is drawn out below the letters, which makes them look raised.
     float shadow = 0;
-    /// Off for what a player typed, where a tag is just text.
+    /// Off for what a player typed, where a tag or an "@" is just text.
     bool richText = true;
 
+    /// The text, or the translation of its caption.
+    std::string ShownText() const;
     /// At full size; only a wrapping label heeds the width.
     Vec2 PreferredSize(float width = 0) const override;
     /// The size after shrinking.

@@ -1,0 +1,59 @@
+#include "publisher/local/remote_config.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/platform/files.hpp"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace Brelkit::Local {
+
+void RemoteConfig::Load(const std::string& path) {
+    const std::optional<std::string> text = Files::Read(path);
+    if (!text) throw std::runtime_error(fmt::format("The configuration file {} does not exist", path));
+    try {
+        Use(Json::Parse(*text).Members());
+    } catch (const JsonError& error) {
+        throw std::runtime_error(fmt::format("The configuration file {} is no JSON object: {}", path, error.what()));
+    }
+}
+
+bool RemoteConfig::Read(Instance record) {
+    const std::string& name = record.type->name;
+    const Json* fields = _document.Find(name);
+    if (fields == nullptr) return false;
+    if (!fields->IsObject()) {
+        Warn(name, "is not an object");
+        return false;
+    }
+    ReadFields(*fields, record,
+               {.unknownKeys = ReadOptions::UnknownKeys::Refuse,
+                .onProblem = [&](const std::string& problem) { Warn(name, problem); }});
+    return true;
+}
+
+void RemoteConfig::WarnOfOthers(std::span<const TypeInfo::Getter> known) {
+    for (const JsonMember& record : _document.Members()) {
+        const auto isIts = [&](TypeInfo::Getter type) { return type().name == record.key; };
+        if (std::ranges::none_of(known, isIts)) Warn(record.key, "there is no such record");
+    }
+}
+
+std::map<std::string, std::string> RemoteConfig::Flatten() const {
+    std::map<std::string, std::string> values;
+    for (const JsonMember& record : _document.Members()) {
+        if (!record.value.IsObject()) continue;
+        for (const auto& [field, value] : record.value.Members()) {
+            values[record.key + "." + field] = value.IsString() ? value.AsString() : value.Dump();
+        }
+    }
+    return values;
+}
+
+void RemoteConfig::Warn(std::string_view record, std::string_view problem) {
+    const auto [warning, isNew] = _warnings.insert(fmt::format("Ignored in the configuration: {}: {}", record, problem));
+    if (isNew) Log::Warning("{}", *warning);
+}
+
+}  // namespace Brelkit::Local

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/reflect.hpp"
+
+#include <map>
+#include <set>
+#include <span>
+#include <string>
+
+namespace Brelkit::Local {
+
+/// The remote configuration, which is a file here: {record type's name: {field: value}}. A service; empty until loaded.
+class RemoteConfig {
+public:
+    /// Throws, naming the file, when it is missing or no JSON object.
+    void Load(const std::string& path);
+    void Use(engine::Json document) { _document = std::move(document); }
+
+    /// False when there is no such record. An unknown or mistyped field is warned of once and changes nothing.
+    bool Read(engine::Instance record);
+    /// Warns of each record that has none of these types.
+    void WarnOfOthers(std::span<const engine::TypeInfo::Getter> known);
+    /// Every value as text, under "Record.field".
+    std::map<std::string, std::string> Flatten() const;
+
+private:
+    void Warn(std::string_view record, std::string_view problem);
+
+    engine::Json _document = engine::Json::Object();
+    std::set<std::string> _warnings;
+};
+
+}  // namespace Brelkit::Local
