@@ -1,6 +1,7 @@
 #include "app/startup.hpp"
 
 #include "engine/core/asset_folder.hpp"
+#include "engine/core/log.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/scene/scenes.hpp"

@@ -48,7 +48,8 @@ void Ads(Driver&, Arguments& arguments, Json&) {
     using Supply = Brelkit::Local::Ads::Supply;
     constexpr double kBriefAdSeconds = 0.1;
     const std::string word = arguments.Word();
-    if (word != "ready" && word != "none" && word != "fail") throw std::invalid_argument("usage: ads ready|none|fail [S]");
+    if (word != "ready" && word != "none" && word != "fail")
+        throw std::invalid_argument("usage: ads ready|none|fail [S]");
     const Supply showing = word == "ready" ? Supply::Ready : Supply::Failing;
     const double seconds = arguments.IsEmpty() ? kBriefAdSeconds : arguments.Seconds();
     Service<Brelkit::Local::Ads>().Script(word == "none" ? Supply::None : showing, seconds);

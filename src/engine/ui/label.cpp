@@ -56,8 +56,8 @@ Label::Cache& Label::Shaped() const {
     Fonts& fonts = Service<Fonts>();
     if (!_cache || _cache->text != text || _cache->richText != richText ||
         _cache->regionalFace != fonts.RegionalFace() || _cache->captionRevision != revision) {
-        _cache = std::make_unique<Cache>(
-            Cache{text, richText, fonts.RegionalFace(), revision, ShapedText(ParseMarkup(ShownText(), richText), fonts)});
+        _cache = std::make_unique<Cache>(Cache{text, richText, fonts.RegionalFace(), revision,
+                                               ShapedText(ParseMarkup(ShownText(), richText), fonts)});
     }
     return *_cache;
 }

@@ -20,9 +20,10 @@ void Initialisation::WhenFinished(InitCallback callback) {
 }
 
 void Initialisation::Finish() {
-    const auto& result = _result.emplace(Core::BrelkitInitCallbackResult{.AdsConsentGranted = kAdsConsent.IsGranted(),
-               .AnalyticsConsentGranted = kAnalyticsConsent.IsGranted(),
-               .CountryCode = Service<Device>().region});
+    const auto& result =
+        _result.emplace(Core::BrelkitInitCallbackResult{.AdsConsentGranted = kAdsConsent.IsGranted(),
+                                                        .AnalyticsConsentGranted = kAnalyticsConsent.IsGranted(),
+                                                        .CountryCode = Service<Device>().region});
     // The boot waits among these, so one that throws must not silence the rest.
     for (const InitCallback& callback : std::exchange(_waiting, {})) {
         Guarded("an initialisation callback", [&] { callback(result); });

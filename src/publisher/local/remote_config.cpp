@@ -52,7 +52,8 @@ std::map<std::string, std::string> RemoteConfig::Flatten() const {
 }
 
 void RemoteConfig::Warn(std::string_view record, std::string_view problem) {
-    const auto [warning, isNew] = _warnings.insert(fmt::format("Ignored in the configuration: {}: {}", record, problem));
+    const auto [warning, isNew] =
+        _warnings.insert(fmt::format("Ignored in the configuration: {}: {}", record, problem));
     if (isNew) Log::Warning("{}", *warning);
 }
 
