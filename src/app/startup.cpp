@@ -5,31 +5,44 @@
 #include "engine/platform/application.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/scene/scenes.hpp"
+#include "foundation/boot/pre_loader.hpp"
+#include "foundation/boot/scene_names.hpp"
+#include "frameworks/injection/installer.hpp"
 #include "publisher/local/remote_config.hpp"
+
+using namespace engine;
 
 namespace app {
 namespace {
 
-constexpr const char* kBootScene = "Boot";
 constexpr const char* kDefaultPreset = "/../config/full.json";
+
+/// The game's own scenes rely on the remote flags and on the save records, which only the boot loads.
+bool NeedsBoot(const std::string& scene) {
+    if (scene == SceneNames::kBoot) return false;
+    return scene == SceneNames::kPuzzle ||
+           Scenes::Build(scene)->Root().GetInChildren<Ostrel::InjectionFramework::Installer>();
+}
 
 }  // namespace
 
 void Configure() {
-    auto& config = engine::Service<Brelkit::Local::RemoteConfig>();
-    const std::string& chosen = engine::Service<engine::Application>().configPath;
-    const std::string preset = engine::Service<engine::AssetFolder>().Root() + kDefaultPreset;
+    auto& config = Service<Brelkit::Local::RemoteConfig>();
+    const std::string& chosen = Service<Application>().configPath;
+    const std::string preset = Service<AssetFolder>().Root() + kDefaultPreset;
     if (!chosen.empty()) {
         config.Load(chosen);
-    } else if (engine::Files::Exists(preset)) {
+    } else if (Files::Exists(preset)) {
         config.Load(preset);
     } else {
-        engine::Log::Warning("There is no {}: the game runs on its defaults", preset);
+        Log::Warning("There is no {}: the game runs on its defaults", preset);
     }
 }
 
 void StartGame(const std::string& scene) {
-    engine::Service<engine::Scenes>().LoadNow(scene.empty() ? kBootScene : scene);
+    const bool boots = scene.empty() || NeedsBoot(scene);
+    if (boots) *PreLoader::requestedScene = scene;
+    Service<Scenes>().LoadNow(boots ? SceneNames::kBoot : scene);
 }
 
 }  // namespace app

@@ -21,6 +21,7 @@ public:
     void SetModel(Json source, Json with = {});
     // What "model" says; null for none.
     const Json& ModelSource() const { return _model; }
+    const Json& ModelParameters() const { return _with; }
 
     // Empty without a model.
     Bounds LocalBounds() const;

@@ -46,7 +46,10 @@ Scene& Scenes::Activate(std::unique_ptr<Scene> scene, LoadMode mode) {
 bool Scenes::Advance(SceneLoad::State& load) {
     if (load.frame == Service<Clock>().Frame()) return false;
     try {
-        if (!load.built) load.built = Build(load.name);
+        if (!load.built) {
+            load.built = Build(load.name);
+            if (priority != LoadPriority::High) return false;
+        }
     } catch (const AssetError& error) {
         Log::Error("{}", error.what());
         load.done.Complete(nullptr);

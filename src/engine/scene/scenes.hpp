@@ -12,6 +12,11 @@ enum class LoadMode {
     Additive,  ///< joins them
 };
 
+enum class LoadPriority {
+    BelowNormal,  ///< a scene is built in one frame and woken in the next, so that neither is long
+    High,         ///< both may fall into one frame
+};
+
 /// A scene on its way in. Copies share the load.
 class SceneLoad {
 public:
@@ -59,6 +64,7 @@ public:
     Scene& LoadNow(const std::string& name, LoadMode mode = LoadMode::Single);
     bool IsLoading() const { return !_loads.empty(); }
 
+    LoadPriority priority = LoadPriority::High;
     /// Raised when a scene has woken, before it starts.
     Event<Scene&> onLoaded;
 

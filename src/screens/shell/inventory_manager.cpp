@@ -1,0 +1,31 @@
+#include "screens/shell/inventory_manager.hpp"
+
+#include "foundation/save/game_data_meta.hpp"
+#include "screens/shell/game_signals.hpp"
+
+namespace Game {
+
+DESCRIBE(Game::InventoryManager) {
+    INJECTED(_signalHub, _gameData);
+    STATE(_coins);
+    IMPLEMENTS(IInitializable);
+}
+
+void InventoryManager::Init() { _coins = _gameData->GetCoins(); }
+
+void InventoryManager::AddCoins(int amount) {
+    _gameData->AddCoins(amount);
+    Refresh();
+}
+
+void InventoryManager::AddCoinsWithoutUIChange(int amount) {
+    _gameData->AddCoins(amount);
+    _coins = _gameData->GetCoins();
+}
+
+void InventoryManager::Refresh() {
+    const int previous = std::exchange(_coins, _gameData->GetCoins());
+    _signalHub->Get<InventoryChangedSignal>().Dispatch(previous, _coins);
+}
+
+}  // namespace Game

@@ -1,0 +1,53 @@
+#include "screens/shell/scene_installers.hpp"
+
+#include "engine/core/log.hpp"
+#include "foundation/sound/ui_sound.hpp"
+#include "frameworks/screens/screen_queue.hpp"
+#include "frameworks/screens/ui_frame.hpp"
+#include "screens/shell/inventory_manager.hpp"
+
+using namespace engine;
+using namespace Ostrel::UIFramework;
+
+namespace {
+
+UIScreenBase::ScreenEvent::Handler SoundForPopups(Handle<UIFrame> frame, UiSound sound) {
+    return [frame, sound](UIScreenBase& screen) {
+        if (frame->GetLayer(screen.GetType())->GetLayerInfo().LayerType == LayerType::Popup) PlayUiSound(sound);
+    };
+}
+
+}  // namespace
+
+DESCRIBE(SceneInstaller) { FIELDS(UISettings); }
+
+void SceneInstaller::BindScreens() {
+    FromNew<ScreenQueueManager::ScreenQueueManager>();
+    const Handle<UIFrame> frame = UISettings.BuildUIFrame();
+    frame->GetObject().MoveToScene(GetObject().GetScene());
+    frame->OnScreenOpening.Add(SoundForPopups(frame, UiSound::PopupOpen));
+    frame->OnScreenClosing.Add(SoundForPopups(frame, UiSound::PopupClose));
+    BindObject(*frame);
+}
+
+DESCRIBE(GameInstaller) {}
+
+void GameInstaller::Setup() {
+    FromNew<Game::InventoryManager>();
+    BindScreens();
+    Log::Info("ui frame injected");
+}
+
+DESCRIBE(Game::MainInstaller) {}
+
+void Game::MainInstaller::Setup() {
+    FromNew<InventoryManager>();
+    BindScreens();
+}
+
+DESCRIBE(Game::HomeDecoartionInstaller) {}
+
+void Game::HomeDecoartionInstaller::Setup() {
+    FromNew<InventoryManager>();
+    BindScreens();
+}
