@@ -10,6 +10,7 @@
 #include "engine/render/outline.hpp"
 #include "engine/render/quality.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/scene/template_expansion.hpp"
 #include "engine/scene/templates.hpp"
 
 #include <fmt/core.h>
@@ -41,19 +42,26 @@ struct Options {
     bool outline = false;
 };
 
-// A copy of a template's models alone, since its other components would expect the game round them.
+// A template's other components would expect the game round them.
+void KeepOnlyModels(Json& object) {
+    std::erase_if(object.Members(), [](const JsonMember& member) {
+        return std::isupper(static_cast<unsigned char>(member.key[0])) != 0 && !member.key.starts_with("ModelRenderer");
+    });
+    if (Json* children = object.Find("children")) {
+        for (Json& child : children->Items()) KeepOnlyModels(child);
+    }
+}
+
 Handle<Object> LoadSubject(const std::string& address, const Options& options) {
     const Handle<Object> subject = Object::Create(address);
-    if (!address.ends_with(kTemplateEnding)) {
-        subject->Add<ModelRenderer>()->SetModel(address, Json::Parse(options.with));
+    if (address.ends_with(kTemplateEnding)) {
+        Json tree = ExpandObjectFile(address);
+        KeepOnlyModels(tree);
+        const std::string stripped = address + std::string(kTemplateEnding);
+        Service<AssetFolder>().Provide(stripped, tree.Dump());
+        Instantiate(stripped, subject)->SetActive(true);
     } else {
-        VisitModels(*LoadTemplate(address), [&](ModelRenderer& original, const Mat4& /*pose*/) {
-            const Handle<Object> copy = Object::Create("Model", subject);
-            copy->SetPosition(original.GetObject().Position());
-            copy->SetRotation(original.GetObject().Rotation());
-            copy->SetLocalScale(original.GetObject().WorldScale());
-            FromJson(ToJson(original), *copy->Add<ModelRenderer>());
-        });
+        subject->Add<ModelRenderer>()->SetModel(address, Json::Parse(options.with));
     }
     VisitModels(*subject, [&](ModelRenderer& renderer, const Mat4&) {
         FromJson(Json::Parse(options.material), renderer.material);

@@ -73,6 +73,30 @@ void DropBuried(std::vector<Piece>& pieces) {
     }
 }
 
+float VolumeOf(const Bounds& bounds) { return bounds.Size().x * bounds.Size().y * bounds.Size().z; }
+
+// Whether `piece` is a door, a label or the like that hardly stands out from the larger box `cover`.
+bool Hugs(const Piece& piece, const Piece& cover) {
+    constexpr float kRelief = 0.06F;
+    const auto* box = std::get_if<shapes::Box>(&cover.solid->shape);
+    const float relief = kRelief / piece.solid->detail;
+    if (box == nullptr || VolumeOf(cover.bounds) <= VolumeOf(piece.bounds) ||
+        glm::distance(glm::clamp(piece.bounds.min, cover.bounds.min, cover.bounds.max), piece.bounds.min) > 3 * relief) {
+        return false;
+    }
+    const Mat4 toBox = glm::inverse(cover.solid->pose);
+    const Vec3 reach = box->size / 2.0F + relief / ScaleOf(cover.solid->pose);
+    return std::ranges::all_of(piece.mesh.vertices, [&](const Vertex& vertex) {
+        return glm::all(glm::lessThan(glm::abs(TransformPoint(toBox, vertex.position)), reach));
+    });
+}
+
+void DropReliefs(std::vector<Piece>& pieces) {
+    for (Piece& piece : pieces) {
+        if (std::ranges::any_of(pieces, [&](const Piece& cover) { return Hugs(piece, cover); })) piece.mesh = {};
+    }
+}
+
 Mesh Merge(const std::vector<Solid>& solids, Detail detail) {
     std::vector<Piece> pieces;
     for (const Solid& solid : solids) {
@@ -80,7 +104,11 @@ Mesh Merge(const std::vector<Solid>& solids, Detail detail) {
         Piece& piece = pieces.emplace_back(Piece{&solid, Tessellate(solid, detail), {}});
         piece.bounds = piece.mesh.Extent();
     }
-    if (detail != Detail::Shadow) DropBuried(pieces);
+    if (detail == Detail::Shadow) {
+        DropReliefs(pieces);
+    } else {
+        DropBuried(pieces);
+    }
     // The camera and the sun look down, so drawing from the top spares the pixels underneath.
     std::ranges::stable_sort(pieces, {}, [](const Piece& piece) { return -piece.bounds.max.y; });
     Mesh merged;

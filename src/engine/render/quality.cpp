@@ -7,11 +7,11 @@ namespace engine {
 namespace {
 
 constexpr std::array<QualityLevel, Quality::kLevelCount> kLevels{{
-    {.name = "Very Low", .coarseMeshes = true, .shadowMapSize = 0, .shadowTaps = 0, .multisampled = false},
-    {.name = "Low", .coarseMeshes = true, .shadowMapSize = 768, .shadowTaps = 1, .multisampled = false},
-    {.name = "Medium", .coarseMeshes = false, .shadowMapSize = 1024, .shadowTaps = 1, .multisampled = false},
-    {.name = "High", .coarseMeshes = false, .shadowMapSize = 1024, .shadowTaps = 1, .multisampled = true},
-    {.name = "Very High", .coarseMeshes = false, .shadowMapSize = 1536, .shadowTaps = 4, .multisampled = true},
+    {.name = "Very Low", .coarseMeshes = true, .shadowMapSize = 0, .softShadows = false, .multisampled = false},
+    {.name = "Low", .coarseMeshes = true, .shadowMapSize = 768, .softShadows = false, .multisampled = false},
+    {.name = "Medium", .coarseMeshes = false, .shadowMapSize = 1024, .softShadows = false, .multisampled = false},
+    {.name = "High", .coarseMeshes = false, .shadowMapSize = 1536, .softShadows = true, .multisampled = false},
+    {.name = "Very High", .coarseMeshes = false, .shadowMapSize = 1536, .softShadows = true, .multisampled = true},
 }};
 
 constexpr float kLowestResolutionFactor = 0.1F;

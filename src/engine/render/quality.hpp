@@ -9,7 +9,7 @@ struct QualityLevel {
     std::string_view name;
     bool coarseMeshes;
     int shadowMapSize;  // 0 draws no shadows
-    int shadowTaps;     // 1 or 4
+    bool softShadows;   // four reads of the map for one; only on a graphics card, where they are cheap
     bool multisampled;
 };
 

@@ -25,6 +25,11 @@ void ClearToVoid() {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+bool DrawsInSoftware() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name != nullptr && std::string_view(name).starts_with("llvmpipe");
+}
+
 // `area` is in shares of the picture.
 Viewport PixelsOf(const Rect& area, gpu::Size size) {
     const gpu::Size corner = glm::round(area.min * Vec2(size));
@@ -52,7 +57,9 @@ void Renderer::RemoveOverlay(Overlay& overlay) { std::erase(_overlays, &overlay)
 
 void Renderer::DrawFrame(gpu::Size size) {
     const Quality& quality = Service<Quality>();
-    Draw(glm::max(gpu::Size(Vec2(size) * quality.ResolutionFactor()), 1), quality.Current());
+    QualityLevel level = quality.Current();
+    level.softShadows = level.softShadows && !DrawsInSoftware();
+    Draw(glm::max(gpu::Size(Vec2(size) * quality.ResolutionFactor()), 1), level);
 }
 
 void Renderer::Draw(gpu::Size size, const QualityLevel& quality) {
@@ -63,8 +70,9 @@ void Renderer::Draw(gpu::Size size, const QualityLevel& quality) {
     _stats = {};
 
     frame->Bind();
-    ClearToVoid();
-    for (const Camera* camera : Camera::InOrder()) {
+    const std::vector<Camera*> cameras = Camera::InOrder();
+    if (cameras.empty() || !cameras.front()->clears || cameras.front()->viewport != Rect{{0, 0}, {1, 1}}) ClearToVoid();
+    for (const Camera* camera : cameras) {
         const DrawList list = Gather(*camera, quality, Vec2(size));
         if (list.backdrop || !list.visible.empty() || !list.particles.empty()) {
             _resources->painter.Paint(list, quality, *frame, PixelsOf(camera->viewport, size));

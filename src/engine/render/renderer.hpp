@@ -74,7 +74,7 @@ public:
     void Present(const Viewport& area);
     // Waits until the last frame has really been drawn.
     void Finish();
-    // Draws a frame of exactly `size`, anti-aliased at every quality level.
+    // Draws a frame of exactly `size`, as a graphics card would, and anti-aliased at every quality level.
     Pixels Screenshot(gpu::Size size);
 
     // Of the last frame, over all passes. Overlays count their own draws here.

@@ -98,7 +98,7 @@ std::optional<ShadowMap> ShadowPass::Draw(const DrawList& list, const QualityLev
     return ShadowMap{.depth = &_target->Picture(),
                      .worldToMap = clipToMap * worldToClip,
                      .texelInWorld = std::max(area.Size().x, area.Size().y) / static_cast<float>(size),
-                     .taps = quality.shadowTaps};
+                     .taps = quality.softShadows ? 4 : 1};
 }
 
 void ShadowPass::Paint(const Mat4& worldToClip, int size) {

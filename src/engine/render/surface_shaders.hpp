@@ -14,7 +14,8 @@ uniform vec4 uTint, uDepthPlane;
 uniform vec3 uToSun;
 uniform vec2 uFogRamp, uShadowRamp;
 uniform float uOwnColors, uShadowTexel, uTime;
-out vec4 vColor;
+flat out vec4 vColor;
+flat out vec4 vHuePaleness;
 out vec4 vNormalFog;
 #if TAPS > 0
 out vec4 vShadowFade;
@@ -34,10 +35,12 @@ void main() {
 #ifdef GOLD
     // Light parts become pale gold and dark ones bronze, so that the item keeps its features.
     float lightness = dot(vColor.rgb, vec3(0.35, 0.5, 0.15));
-    vColor.rgb = mix(vec3(0.86, 0.52, 0.08), vec3(1.0, 0.87, 0.3), smoothstep(0.15, 0.9, lightness));
+    vColor.rgb = mix(vec3(0.86, 0.52, 0.08), vec3(1.0, 0.85, 0.28), smoothstep(0.15, 0.9, lightness));
     vSweep = dot(world.xyz - uPose[3].xyz, vec3(0.16, 0.2, 0.1)) - uTime * 0.45;
 #endif
     vColor *= uTint;
+    vec3 hue = vColor.rgb / max(max(vColor.r, vColor.g), max(vColor.b, 0.01));
+    vHuePaleness = vec4(hue, min(hue.r, min(hue.g, hue.b)));
 #if TAPS > 0
     // Looking up a little above the surface keeps it from shading itself; a slanting sun needs more.
     float facing = dot(normal, uToSun);
@@ -49,7 +52,8 @@ void main() {
 
 inline constexpr const char* kSurfaceFragment = R"(
 uniform vec3 uToSun, uToEye, uHalfway, uSun, uAmbient, uAmbientTilt, uFogColor;
-in vec4 vColor;
+flat in vec4 vColor;
+flat in vec4 vHuePaleness;
 in vec4 vNormalFog;
 out vec4 oColor;
 #ifdef GOLD
@@ -66,8 +70,8 @@ float Sunlit() {
 #if TAPS == 1
     float lit = texture(uShadowMap, at);
 #else
-    vec3 a = vec3(0.95, 0.35, 0.0) * uShadowStep;
-    vec3 b = vec3(-0.35, 0.95, 0.0) * uShadowStep;
+    vec3 a = vec3(1.15, 0.4, 0.0) * uShadowStep;
+    vec3 b = vec3(-0.4, 1.15, 0.0) * uShadowStep;
     float lit = 0.25 * (texture(uShadowMap, at + a) + texture(uShadowMap, at - a) +
                         texture(uShadowMap, at + b) + texture(uShadowMap, at - b));
 #endif
@@ -88,16 +92,16 @@ void main() {
     vec3 ambient = uAmbient + uAmbientTilt * normal.y - 0.12 * normal.x * normal.x;
     vec3 light = min(ambient + uSun * (1.0 - away * away) * sunlit, 1.02);
     // Shade deepens a colour as well as darkening it; a cool light alone would turn yellow to olive.
-    vec3 hue = color / max(max(color.r, color.g), max(color.b, 0.01));
     float shade = max(1.0 - light.g, 0.0);
-    float paleness = min(hue.r, min(hue.g, hue.b));
-    color *= mix(light, vec3(light.g + 0.3 * shade), 1.0 - paleness) * mix(vec3(1.0), hue, shade * 0.9);
+    color *= mix(vec3(light.g + 0.3 * shade), light, vHuePaleness.w) * mix(vec3(1.0), vHuePaleness.rgb, shade * 0.9);
 
     float glint = max(dot(normal, uHalfway), 0.0);
     glint *= glint;
     glint *= glint;
     glint *= glint;
 #ifdef GOLD
+    // Metal mirrors the sky above and the ground below.
+    color *= mix(vec3(0.96, 0.84, 0.55), vec3(1.03), smoothstep(-0.75, 0.1, reflect(-uToEye, normal).y));
     float band = smoothstep(0.09, 0.03, abs(fract(vSweep) - 0.5));
     float rim = 1.0 - max(dot(normal, uToEye), 0.0);
     color = mix(color, vec3(1.0, 0.98, 0.8), min(0.7 * glint * glint + 0.6 * band + 0.5 * rim * rim * rim, 0.9));

@@ -1,0 +1,217 @@
+#include "engine/render/renderer.hpp"
+
+#include "engine/core/asset_folder.hpp"
+#include "engine/motion/particle_system.hpp"
+#include "engine/platform/input.hpp"
+#include "engine/platform/window.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/lighting.hpp"
+#include "engine/render/model_renderer.hpp"
+#include "engine/render/outline.hpp"
+#include "engine/render/quality.hpp"
+#include "engine/render/static_batch.hpp"
+#include "engine/scene/templates.hpp"
+#include "support/engine_test.hpp"
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+constexpr gpu::Size kSize{135, 240};
+constexpr Int3 kWhite(255);
+constexpr Int3 kRed(255, 0, 0);
+constexpr Int3 kBlue(0, 0, 255);
+constexpr Vec3 kBoxTop(0, 2, 0);
+constexpr Vec3 kOpenFloor(3, 0, -3);
+constexpr Vec3 kShadedFloor(-1.7F, 0, 0.4F);
+
+// Allows for the highlight.
+MATCHER_P(IsAbout, color, "") { return glm::distance(Vec3(arg), Vec3(color)) < 20; }
+
+// A base of the fixture, so that the context outlives the run.
+struct WithContext {
+    Window window{Window::Kind::Offscreen};
+};
+
+// A red box on a white floor under a blue sky, seen from straight above.
+class RendererTest : public WithContext, public EngineTest {
+protected:
+    RendererTest() {
+        Provide("Assets/yard.template.json", R"({"children": [
+          {"name": "Main Camera", "position": [0, 10, 0], "rotation": [90, 0, 0],
+           "Camera": {"orthographic": true, "orthographicSize": 8, "background": "#0000FF"}},
+          {"name": "Floor", "ModelRenderer": {"model": {"box": [8, 1, 8], "at": [0, -0.5, 0]}}},
+          {"name": "Box", "ModelRenderer": {"model": {"box": 2, "at": [0, 1, 0], "color": "#FF0000"}}}]})");
+        yard = Instantiate("Assets/yard.template.json");
+        box = yard->Find("Box")->Get<ModelRenderer>();
+    }
+
+    static Pixels Shot() { return Service<Renderer>().Screenshot(kSize); }
+
+    static Int3 OnScreen(Vec2 point) {
+        const gpu::Size pixel(point / kScreenSize * Vec2(kSize));
+        const Pixels pixels = Shot();
+        const int first = ((kSize.y - 1 - pixel.y) * kSize.x + pixel.x) * 4;
+        return {pixels.rgba.at(first), pixels.rgba.at(first + 1), pixels.rgba.at(first + 2)};
+    }
+
+    static Int3 At(Vec3 point) { return OnScreen(Camera::Main()->WorldToScreenPoint(point)); }
+
+    static int Draws() {
+        Service<Renderer>().DrawFrame(kSize);
+        return Service<Renderer>().Stats().draws;
+    }
+
+    Handle<Object> yard;
+    Handle<ModelRenderer> box;
+};
+
+class TestOverlay : public Overlay {
+public:
+    explicit TestOverlay(std::function<void(Renderer&)> draw) : _draw(std::move(draw)) {
+        Service<Renderer>().AddOverlay(*this);
+    }
+    ~TestOverlay() override { Service<Renderer>().RemoveOverlay(*this); }
+
+    void Draw(Renderer& renderer) override { _draw(renderer); }
+
+private:
+    std::function<void(Renderer&)> _draw;
+};
+
+TEST_F(RendererTest, SunlitFacesShowTheirColourAndShadowsAreCool) {
+    for (int level = 0; level < Quality::kLevelCount; ++level) {
+        SCOPED_TRACE(level);
+        Service<Quality>().SetLevel(level);
+        EXPECT_THAT(At(kBoxTop), IsAbout(kRed));
+        EXPECT_THAT(At(kOpenFloor), IsAbout(kWhite));
+        EXPECT_THAT(At({0, 0, 7}), IsAbout(kBlue));
+        const Int3 shade = At(kShadedFloor);
+        EXPECT_EQ(shade.r < 215 && shade.b > shade.r, level > 0);
+    }
+    box->GetObject().SetLocalScale({-1, 1, 1});
+    box->GetObject().SetPosition({3, 0, -3});
+    EXPECT_THAT(At(kShadedFloor), IsAbout(kWhite));
+    EXPECT_THAT(At(kOpenFloor), IsAbout(kRed));
+}
+
+TEST_F(RendererTest, AGhostShowsOneSkinAndFadesByTween) {
+    box->SetModel(Json::Parse(R"({"box": 2, "color": "#00FF00", "repeat": {"count": 3, "step": [0, 2.5, 0]}})"));
+    box->material = {.color = {1, 0, 0}, .look = Look::Plain};
+    TweenAlpha(*box, 0.5F, 0.1F);
+    Advance(0.2);
+    EXPECT_THAT(At(kBoxTop), IsAbout(Int3(255, 128, 128)));
+}
+
+TEST_F(RendererTest, AnOutlineGoesRoundTheWholeGroup) {
+    const Handle<Object> wing = Instantiate(Handle(&box->GetObject()), &box->GetObject());
+    wing->SetLocalPosition({2, 0, 0});
+    const Handle<Outline> outline = box->GetObject().Add<Outline>();
+    outline->color = {0, 0, 1};
+    outline->width = 40;
+    EXPECT_THAT(At({-1.12F, 2, 0}), IsAbout(kBlue));
+    EXPECT_THAT(At({3.12F, 2, 0}), IsAbout(kBlue));
+    EXPECT_THAT(At({1.12F, 2, 0}), IsAbout(kRed));
+    outline->SetEnabled(false);
+    EXPECT_THAT(At({3.12F, 2, 0}), IsAbout(kWhite));
+}
+
+TEST_F(RendererTest, ABatchSavesDrawsAndNeverChangesThePicture) {
+    Service<Quality>().SetLevel(0);
+    EXPECT_EQ(Draws(), 2);
+    const Handle<StaticBatch> batch = yard->Add<StaticBatch>();
+    EXPECT_EQ(Draws(), 1);
+    yard->SetPosition({100, 0, 0});
+    EXPECT_EQ(Draws(), 1);
+
+    Service<Quality>().SetLevel(2);
+    EXPECT_LT(At(kShadedFloor + yard->Position()).r, 215);
+
+    // Without shadows, whose map is fitted to other boxes in a batch.
+    Service<Quality>().SetLevel(0);
+    for (const auto& change : std::initializer_list<std::function<void()>>{
+             [&] { box->GetObject().SetLocalPosition(kRight); }, [&] { box->material.color = {0.5F, 1, 1}; },
+             [&] { box->GetObject().layer = 3; }, [&] { box->GetObject().SetActive(false); }}) {
+        batch->SetEnabled(true);
+        Draws();
+        change();
+        const Pixels batched = Shot();
+        batch->SetEnabled(false);
+        EXPECT_TRUE(batched.rgba == Shot().rgba);
+    }
+}
+
+TEST_F(RendererTest, WhatIsOutOfViewOrOnAHiddenLayerCostsNothing) {
+    box->GetObject().SetPosition({50, 0, 0});
+    Draws();
+    EXPECT_EQ(Draws(), 1);
+    Camera::Main()->hiddenLayers = {kDefaultLayer};
+    EXPECT_EQ(Draws(), 0);
+}
+
+TEST_F(RendererTest, ALaterCameraDrawsOverAnEarlierOne) {
+    const Handle<Camera> second = Instantiate(Camera::Main(), yard);
+    second->GetObject().name = "Second";
+    second->depth = 1;
+    second->clears = false;
+    second->layers = {3};
+    box->GetObject().layer = 3;
+    box->GetObject().SetPosition({0, -5, 0});
+    EXPECT_THAT(At(kBoxTop), IsAbout(kRed));
+    EXPECT_THAT(At(kOpenFloor), IsAbout(kWhite));
+}
+
+TEST_F(RendererTest, FogAndGradient) {
+    const Handle<Lighting> lighting = yard->Add<Lighting>();
+    lighting->fog = {0, 0, 1};
+    lighting->fogStart = 8;
+    lighting->fogEnd = 10;
+    Camera::Main()->backgroundBottom = Color{1, 0, 0};
+    EXPECT_THAT(At(kBoxTop), IsAbout(kRed));
+    EXPECT_THAT(At(kOpenFloor), IsAbout(kBlue));
+    EXPECT_THAT(OnScreen({540, 1915}), IsAbout(kBlue));
+    EXPECT_THAT(OnScreen({540, 5}), IsAbout(kRed));
+}
+
+TEST_F(RendererTest, ParticlesAreDrawnUnlessACanvasHoldsThem) {
+    const Handle<Object> puff = Object::Create("Puff", yard);
+    puff->SetPosition(kOpenFloor + kUp);
+    const Handle<ParticleSystem> system = puff->Add<ParticleSystem>();
+    FromJson(Json::Parse(R"({"size": 1, "speed": 0, "colors": ["#0000FF"], "look": "Star"})"), *system);
+    system->Emit(3);
+    EXPECT_THAT(At(kOpenFloor), IsAbout(kBlue));
+    yard->SetSize(kScreenSize);
+    EXPECT_THAT(At(kOpenFloor), IsAbout(kWhite));
+}
+
+TEST_F(RendererTest, AnOverlayCanBlurAndPreview) {
+    const Vec3 besideBox(1.1F, 0, 0);
+    const Handle<Object> subject = LoadTemplate("Assets/yard.template.json")->Find("Box");
+    const TestOverlay overlay([&](Renderer& renderer) {
+        renderer.Blur(60);
+        renderer.DrawPreview({.subject = subject.Get(), .area = {{0, 1600}, {320, 1920}}, .pitch = 70});
+    });
+    EXPECT_THAT(At(besideBox).g, testing::AllOf(testing::Gt(100), testing::Lt(220)));
+    EXPECT_THAT(OnScreen({160, 1780}), IsAbout(kRed));
+    EXPECT_THAT(OnScreen({4, 1916}), IsAbout(kBlue));
+    subject->Get<ModelRenderer>()->material = {.look = Look::Plain};
+    EXPECT_THAT(OnScreen({160, 1780}), IsAbout(kWhite));
+}
+
+TEST_F(RendererTest, TheResolutionFactorShrinksOnlyTheTarget) {
+    Service<Quality>().SetResolutionFactor(0.5F);
+    Service<Renderer>().DrawFrame({200, 400});
+    EXPECT_EQ(Service<Renderer>().TargetSize(), gpu::Size(100, 200));
+    EXPECT_EQ(Shot().size, kSize);
+}
+
+TEST_F(RendererTest, FailuresAreReported) {
+    EXPECT_THROW(Shot().SavePng("/nowhere/shot.png"), std::runtime_error);
+    Provide("Assets/bad.template.json", R"({"name": "Lamp", "ModelRenderer": {"model": {"boxx": 1}}})");
+    EXPECT_THAT([] { LoadTemplate("Assets/bad.template.json"); },
+                testing::ThrowsMessage<AssetError>(testing::ContainsRegex("bad.template.json.*Lamp.*boxx")));
+}
+
+}  // namespace
+}  // namespace engine
