@@ -76,7 +76,11 @@ void DrawLevel(benchmark::State& state) {
     state.counters["draws"] = renderer.Stats().draws;
     state.counters["triangles"] = renderer.Stats().triangles;
 }
-BENCHMARK(DrawLevel)->DenseRange(0, Quality::kLevelCount - 1)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawLevel)
+    ->DenseRange(0, Quality::kLevelCount - 1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace engine

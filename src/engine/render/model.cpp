@@ -81,7 +81,8 @@ bool Hugs(const Piece& piece, const Piece& cover) {
     const auto* box = std::get_if<shapes::Box>(&cover.solid->shape);
     const float relief = kRelief / piece.solid->detail;
     if (box == nullptr || VolumeOf(cover.bounds) <= VolumeOf(piece.bounds) ||
-        glm::distance(glm::clamp(piece.bounds.min, cover.bounds.min, cover.bounds.max), piece.bounds.min) > 3 * relief) {
+        glm::distance(glm::clamp(piece.bounds.min, cover.bounds.min, cover.bounds.max), piece.bounds.min) >
+            3 * relief) {
         return false;
     }
     const Mat4 toBox = glm::inverse(cover.solid->pose);
