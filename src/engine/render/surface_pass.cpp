@@ -15,6 +15,8 @@ namespace {
 constexpr float kOutlineLift = 0.45F;
 // Shadows fade out over this last share of their distance.
 constexpr float kShadowFade = 0.12F;
+// Ground and walls cover most pixels. From this size on, it pays to draw flat faces apart, lit once each.
+constexpr float kLargeModel = 8;
 
 Vec3 Rgb(Color color) { return ToVec4(color); }
 
@@ -26,6 +28,21 @@ gpu::Geometry Upload(const Mesh& mesh) {
     indices.insert(indices.end(), mesh.translucent.begin(), mesh.translucent.end());
     geometry.Upload(mesh.vertices, indices);
     return geometry;
+}
+
+// Moves the flat triangles to the back, and counts the indices before them.
+std::size_t PutFlatLast(Mesh& mesh) {
+    std::vector<std::uint32_t> curved;
+    std::vector<std::uint32_t> flat;
+    for (auto triangle = mesh.opaque.begin(); triangle != mesh.opaque.end(); triangle += 3) {
+        const auto agrees = [&](std::uint32_t index) {
+            return glm::dot(mesh.vertices[index].normal, mesh.vertices[*triangle].normal) > 0.9999F;
+        };
+        std::vector<std::uint32_t>& kind = std::all_of(triangle, triangle + 3, agrees) ? flat : curved;
+        kind.insert(kind.end(), triangle, triangle + 3);
+    }
+    std::ranges::copy(flat, std::ranges::copy(curved, mesh.opaque.begin()).out);
+    return curved.size();
 }
 
 // Factor and offset of the line that is 0 at `from` and 1 at `to`.
@@ -76,8 +93,12 @@ void SurfacePass::DrawOpaque(const DrawList& list, const ShadowMap* shadows) {
         return list.view.DepthOf(item.bounds.Center()) + glm::length(item.bounds.Size()) / 2;
     };
     for (const DrawItem* item : Sorted(list, opaque, farSide)) {
-        Prepare(*item, list, shadows);
-        Draw(*item, Range::Opaque);
+        if (item->material.look == Look::Painted && glm::length(item->bounds.Size()) > kLargeModel) {
+            Draw(*item, Range::Curved, list, shadows);
+            Draw(*item, Range::Flat, list, shadows);
+        } else {
+            Draw(*item, Range::Opaque, list, shadows);
+        }
     }
 }
 
@@ -87,16 +108,15 @@ void SurfacePass::DrawTranslucent(const DrawList& list, const ShadowMap* shadows
     };
     const auto nearness = [&](const DrawItem& item) { return -list.view.DepthOf(item.bounds.Center()); };
     for (const DrawItem* item : Sorted(list, translucent, nearness)) {
-        Prepare(*item, list, shadows);
         if (item->material.IsSeeThrough() && !item->convex) {
             // Depth first, so that only the nearest skin shows and not every part inside it.
             WriteColor(false);
             glDepthMask(GL_TRUE);
-            Draw(*item, Range::All);
+            Draw(*item, Range::All, list, shadows);
             WriteColor(true);
         }
         glDepthMask(GL_FALSE);
-        Draw(*item, item->material.IsSeeThrough() ? Range::All : Range::Translucent);
+        Draw(*item, item->material.IsSeeThrough() ? Range::All : Range::Translucent, list, shadows);
     }
 }
 
@@ -145,10 +165,10 @@ void SurfacePass::ReleaseDeadMeshes() {
     std::erase_if(_meshes, [](const auto& entry) { return entry.second.source.expired(); });
 }
 
-void SurfacePass::Prepare(const DrawItem& item, const DrawList& list, const ShadowMap* shadows) {
+void SurfacePass::Prepare(const DrawItem& item, Range range, const DrawList& list, const ShadowMap* shadows) {
     const Material& material = item.material;
     const bool shadowed = shadows != nullptr && item.receivesShadows && material.look != Look::Unlit;
-    gpu::Program& program = UseProgram(material.look, shadowed ? shadows->taps : 0);
+    gpu::Program& program = UseProgram(material.look, range == Range::Flat, shadowed ? shadows->taps : 0);
     SetLight(program, list);
     if (shadowed) SetShadows(program, *shadows, list.light);
     program.Set("uWorldToClip", list.view.WorldToClip());
@@ -162,23 +182,34 @@ void SurfacePass::Prepare(const DrawItem& item, const DrawList& list, const Shad
     glFrontFace(Mirrors(item.pose) ? GL_CCW : GL_CW);
 }
 
-gpu::Program& SurfacePass::UseProgram(Look look, int shadowTaps) {
+gpu::Program& SurfacePass::UseProgram(Look look, bool flat, int shadowTaps) {
     std::string defines = "#define TAPS " + std::to_string(shadowTaps) + "\n";
     if (look == Look::Unlit) defines += "#define UNLIT\n";
     if (look == Look::Gold) defines += "#define GOLD\n";
+    if (flat) defines += "#define FLAT\n";
+    const std::string prelude = defines + shaders::kSurfaceLight;
     gpu::Program& program =
-        _programs.try_emplace(defines, shaders::kSurfaceVertex, shaders::kSurfaceFragment, defines).first->second;
+        _programs.try_emplace(defines, shaders::kSurfaceVertex, shaders::kSurfaceFragment, prelude).first->second;
     program.Use();
     return program;
 }
 
-void SurfacePass::Draw(const DrawItem& item, Range range) {
-    const Mesh& mesh = *item.mesh;
-    const std::size_t first = range == Range::Translucent ? mesh.opaque.size() : 0;
-    const std::size_t end = mesh.opaque.size() + (range == Range::Opaque ? 0 : mesh.translucent.size());
-    if (first == end) return;
+void SurfacePass::Draw(const DrawItem& item, Range range, const DrawList& list, const ShadowMap* shadows) {
     Uploaded& uploaded = Find(item.mesh);
-    if (!uploaded.surface) uploaded.surface = Upload(mesh);
+    if (!uploaded.surface) {
+        Mesh sorted = *item.mesh;
+        uploaded.curvedIndices = PutFlatLast(sorted);
+        uploaded.surface = Upload(sorted);
+    }
+    std::size_t first = 0;
+    std::size_t end = item.mesh->opaque.size();
+    if (range == Range::Curved) end = uploaded.curvedIndices;
+    if (range == Range::Flat) first = uploaded.curvedIndices;
+    if (range == Range::Translucent) first = end;
+    if (range == Range::Translucent || range == Range::All) end += item.mesh->translucent.size();
+    if (first == end) return;
+
+    Prepare(item, range, list, shadows);
     uploaded.surface->Draw(first, end - first);
     _stats.Count((end - first) / 3);
 }

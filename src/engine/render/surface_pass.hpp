@@ -28,15 +28,16 @@ public:
 private:
     struct Uploaded {
         std::weak_ptr<const Mesh> source;
-        std::optional<gpu::Geometry> surface;
+        std::optional<gpu::Geometry> surface;  // curved triangles, then flat ones, then translucent ones
+        std::size_t curvedIndices = 0;
         std::optional<gpu::Geometry> hull;
     };
-    enum class Range { Opaque, Translucent, All };
+    enum class Range { Curved, Flat, Opaque, Translucent, All };
 
-    void Prepare(const DrawItem& item, const DrawList& list, const ShadowMap* shadows);
-    gpu::Program& UseProgram(Look look, int shadowTaps);
+    void Prepare(const DrawItem& item, Range range, const DrawList& list, const ShadowMap* shadows);
+    gpu::Program& UseProgram(Look look, bool flat, int shadowTaps);
     void DrawSilhouette(const OutlinedGroup& group, const View& view, float width);
-    void Draw(const DrawItem& item, Range range);
+    void Draw(const DrawItem& item, Range range, const DrawList& list, const ShadowMap* shadows);
     Uploaded& Find(const std::shared_ptr<const Mesh>& mesh);
 
     RenderStats& _stats;

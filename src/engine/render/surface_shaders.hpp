@@ -4,6 +4,33 @@
 // shows exactly its palette colour.
 namespace engine::shaders {
 
+// Goes before both surface shaders.
+inline constexpr const char* kSurfaceLight = R"(
+uniform vec3 uToSun, uHalfway, uSun, uAmbient, uAmbientTilt;
+
+float Glint(vec3 normal) {
+    float glint = max(dot(normal, uHalfway), 0.0);
+    glint *= glint;
+    glint *= glint;
+    glint *= glint;
+    return glint * glint;
+}
+
+vec3 Lit(vec3 color, vec3 normal, float sunlit) {
+    // Flanks get less of the sky than fronts, so that the three faces of a box always differ.
+    vec3 ambient = uAmbient + uAmbientTilt * normal.y - 0.12 * normal.x * normal.x;
+    // The sun saturates early, so that fronts are nearly as bright as tops.
+    float away = 1.0 - clamp(dot(normal, uToSun), 0.0, 1.0);
+    vec3 light = min(ambient + uSun * (1.0 - away * away) * sunlit, 1.02);
+    // Shade deepens a colour as well as darkening it; a cool light alone would turn yellow to olive.
+    vec3 hue = color / max(max(color.r, color.g), max(color.b, 0.01));
+    float paleness = min(hue.r, min(hue.g, hue.b));
+    float shade = max(1.0 - light.g, 0.0);
+    color *= mix(vec3(light.g + 0.3 * shade), light, paleness) * mix(vec3(1.0), hue, shade * 0.9);
+    float glint = Glint(normal);
+    return color + (1.0 - color) * (0.3 * glint * glint * sunlit);
+})";
+
 inline constexpr const char* kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -11,12 +38,12 @@ layout(location = 2) in vec4 aColor;
 uniform mat4 uPose, uWorldToClip, uWorldToShadow;
 uniform mat3 uNormalToWorld;
 uniform vec4 uTint, uDepthPlane;
-uniform vec3 uToSun;
 uniform vec2 uFogRamp, uShadowRamp;
 uniform float uOwnColors, uShadowTexel, uTime;
 flat out vec4 vColor;
-flat out vec4 vHuePaleness;
-out vec4 vNormalFog;
+flat out vec3 vShaded;
+out vec3 vNormal;
+out float vFog;
 #if TAPS > 0
 out vec4 vShadowFade;
 #endif
@@ -30,7 +57,8 @@ void main() {
     vec3 normal = normalize(uNormalToWorld * aNormal);
     float depth = dot(uDepthPlane, world);
     gl_Position = uWorldToClip * world;
-    vNormalFog = vec4(normal, depth * uFogRamp.x + uFogRamp.y);
+    vNormal = normal;
+    vFog = depth * uFogRamp.x + uFogRamp.y;
     vColor = mix(vec4(1.0), aColor, uOwnColors);
 #ifdef GOLD
     // Light parts become pale gold and dark ones bronze, so that the item keeps its features.
@@ -39,8 +67,10 @@ void main() {
     vSweep = dot(world.xyz - uPose[3].xyz, vec3(0.16, 0.2, 0.1)) - uTime * 0.45;
 #endif
     vColor *= uTint;
-    vec3 hue = vColor.rgb / max(max(vColor.r, vColor.g), max(vColor.b, 0.01));
-    vHuePaleness = vec4(hue, min(hue.r, min(hue.g, hue.b)));
+#ifdef FLAT
+    vShaded = Lit(vColor.rgb, normal, 0.0);
+    vColor.rgb = Lit(vColor.rgb, normal, 1.0);
+#endif
 #if TAPS > 0
     // Looking up a little above the surface keeps it from shading itself; a slanting sun needs more.
     float facing = dot(normal, uToSun);
@@ -51,10 +81,11 @@ void main() {
 })";
 
 inline constexpr const char* kSurfaceFragment = R"(
-uniform vec3 uToSun, uToEye, uHalfway, uSun, uAmbient, uAmbientTilt, uFogColor;
+uniform vec3 uToEye, uFogColor;
 flat in vec4 vColor;
-flat in vec4 vHuePaleness;
-in vec4 vNormalFog;
+flat in vec3 vShaded;
+in vec3 vNormal;
+in float vFog;
 out vec4 oColor;
 #ifdef GOLD
 in float vSweep;
@@ -82,35 +113,22 @@ float Sunlit() { return 1.0; }
 #endif
 
 void main() {
+#if defined(UNLIT)
     vec3 color = vColor.rgb;
-#ifndef UNLIT
-    vec3 normal = normalize(vNormalFog.xyz);
-    // The sun saturates early, so that fronts are nearly as bright as tops.
-    float away = 1.0 - clamp(dot(normal, uToSun), 0.0, 1.0);
-    float sunlit = Sunlit();
-    // Flanks get less of the sky than fronts, so that the three faces of a box always differ.
-    vec3 ambient = uAmbient + uAmbientTilt * normal.y - 0.12 * normal.x * normal.x;
-    vec3 light = min(ambient + uSun * (1.0 - away * away) * sunlit, 1.02);
-    // Shade deepens a colour as well as darkening it; a cool light alone would turn yellow to olive.
-    float shade = max(1.0 - light.g, 0.0);
-    color *= mix(vec3(light.g + 0.3 * shade), light, vHuePaleness.w) * mix(vec3(1.0), vHuePaleness.rgb, shade * 0.9);
-
-    float glint = max(dot(normal, uHalfway), 0.0);
-    glint *= glint;
-    glint *= glint;
-    glint *= glint;
+#elif defined(FLAT)
+    vec3 color = mix(vShaded, vColor.rgb, Sunlit());
+#else
+    vec3 normal = normalize(vNormal);
+    vec3 color = Lit(vColor.rgb, normal, Sunlit());
+#endif
 #ifdef GOLD
     // Metal mirrors the sky above and the ground below.
-    color *= mix(vec3(0.96, 0.84, 0.55), vec3(1.03), smoothstep(-0.75, 0.1, reflect(-uToEye, normal).y));
-    float band = smoothstep(0.09, 0.03, abs(fract(vSweep) - 0.5));
+    color *= mix(vec3(0.97, 0.88, 0.6), vec3(1.03), smoothstep(-0.75, 0.1, reflect(-uToEye, normal).y));
+    float band = 1.0 - smoothstep(0.03, 0.09, abs(fract(vSweep) - 0.5));
     float rim = 1.0 - max(dot(normal, uToEye), 0.0);
-    color = mix(color, vec3(1.0, 0.98, 0.8), min(0.7 * glint * glint + 0.6 * band + 0.5 * rim * rim * rim, 0.9));
-#else
-    glint *= glint;
-    color += (1.0 - color) * (0.3 * glint * glint * sunlit);
+    color = mix(color, vec3(1.0, 0.98, 0.8), min(0.6 * Glint(normal) + 0.6 * band + 0.5 * rim * rim * rim, 0.9));
 #endif
-#endif
-    oColor = vec4(mix(color, uFogColor, clamp(vNormalFog.w, 0.0, 1.0)), vColor.a);
+    oColor = vec4(mix(color, uFogColor, clamp(vFog, 0.0, 1.0)), vColor.a);
 })";
 
 inline constexpr const char* kOutlineVertex = R"(
