@@ -1,9 +1,12 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/core/asset_folder.hpp"
 #include "engine/platform/window.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/scene/scenes.hpp"
 #include "engine/scene/templates.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_list.hpp"
@@ -194,6 +197,27 @@ TEST_F(CanvasTest, ABrokenSpriteIsNamedAndNeverStopsTheFrame) {
 TEST_F(CanvasTest, TheWholeKitLoads) {
     const AssetFolder& assets = Service<AssetFolder>();
     for (const std::string& address : assets.List("Assets/UI", ".svg")) Service<SpriteLibrary>().Load(Sprite(address));
+    for (const std::string& address : assets.List("Assets/UI", kTemplateEnding)) {
+        // Those in folders of their own use components of the layers above.
+        if (std::ranges::count(address, '/') == 2) LoadTemplate(address);
+    }
+}
+
+TEST_F(CanvasTest, TheGalleryDrawsWithAllItsTextWhole) {
+    Service<Scenes>().LoadNow("Gallery");
+    Advance(0.5);
+    Service<Renderer>().Screenshot(kShot);
+    int labels = 0;
+    for (const CanvasLayer& layer : ListCanvases()) {
+        for (const CanvasItem& item : layer.items) {
+            const auto* label = dynamic_cast<const Label*>(item.graphic);
+            if (!label) continue;
+            ++labels;
+            EXPECT_FALSE(label->Overflows()) << label->Path();
+            EXPECT_EQ(label->MissingGlyphs(), U"") << label->Path();
+        }
+    }
+    EXPECT_GT(labels, 10);
 }
 
 }  // namespace
