@@ -5,8 +5,13 @@ set -euo pipefail
 cd "$(dirname "$0")/../src"
 
 grep -rnE '^#include ' --include='*.[ch]pp' . | awk '
-    function layer_of(path,    name) {
-        for (name in folder) if (index(path, folder[name] "/") == 1) return name
+    function layer_of(path,    name, innermost, depth) {
+        for (name in folder) {
+            if (index(path, folder[name] "/") != 1 || length(folder[name]) < depth) continue
+            innermost = name
+            depth = length(folder[name])
+        }
+        return innermost
     }
     function reaches(from, to,    count, used, i) {
         if (from == to) return 1
@@ -20,9 +25,9 @@ grep -rnE '^#include ' --include='*.[ch]pp' . | awk '
     }
     FILENAME == "CMakeLists.txt" {
         if (!sub(/^add_layer\(/, "")) next
-        sub(/\)$/, "")
+        while (!sub(/\)$/, "") && (getline more) > 0) $0 = $0 " " more
         folder[$1] = $2
-        for (i = 4; i <= NF && $i != "PRIVATE"; i++) uses[$1] = uses[$1] " " $i
+        for (i = 4; i <= NF && $i != "PRIVATE" && $i != "EXCEPT"; i++) uses[$1] = uses[$1] " " $i
         next
     }
     {

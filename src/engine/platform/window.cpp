@@ -4,7 +4,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +49,19 @@ void RequireDisplay() {
     if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
         throw std::runtime_error("There is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
     }
+}
+
+// The GL driver is unloaded with the last window, without freeing its caches. Kept loaded, it starts the next window
+// sooner, and a leak checker does not take those caches for leaks.
+void KeepDriverLoaded() {
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* names) {
+            static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 Viewport FitDisplay() {
@@ -149,6 +164,7 @@ Window::Window(Kind kind, const std::string& title) : _native(std::make_unique<N
                                            size.height, SDL_WINDOW_OPENGL | flags));
     if (_native->window) _native->context.reset(SDL_GL_CreateContext(_native->window.get()));
     if (!_native->context) ThrowSdlError("The graphics driver offers no OpenGL ES 3.0");
+    KeepDriverLoaded();
 
     if (visible) {
         SDL_SetWindowMinimumSize(_native->window.get(), kScreenWidth / kSmallestFraction,
