@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What the tests of the built programs share. Each is run from the repository's root with the build folder.
 set -euo pipefail
 
