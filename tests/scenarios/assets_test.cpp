@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.hpp"
 #include "engine/scene/templates.hpp"
 #include "engine/ui/sprite_library.hpp"
+#include "frameworks/screens/ui_settings.hpp"
 #include "support/engine_test.hpp"
 
 namespace engine {
@@ -26,6 +27,7 @@ constexpr Loader kLoaders[] = {
     {".scene.json", LoadScene},
     {".template.json", [](const std::string& address) { LoadTemplate(address); }},
     {".model.json", [](const std::string& address) { Service<Models>().Load(address); }},
+    {".ui.json", [](const std::string& address) { LoadRecord<Ostrel::UIFramework::UISettings>(address); }},
     {".anim.json", [](const std::string& address) { Animation::Load(address); }},
     {".sound.json", [](const std::string& address) { SoundEvent::Load(address); }},
     {".wav", [](const std::string& address) { Service<Audio>().Load(address); }},

@@ -66,7 +66,9 @@ protected:
 TEST_F(DriverTest, APreparedPlayerIsPlayedByEveryKindOfNameAndSurvivesARestart) {
     Run("save Count 10");
     Run("wait 0.1");
-    for (const char* line : {"click Tally.Add", "click Tally.controls.plus", "click Ui/Plus", "click One more", "tap 640 1160"}) Run(line);
+    for (const char* line :
+         {"click Tally.Add", "click Tally.controls.plus", "click Ui/Plus", "click One more", "tap 640 1160"})
+        Run(line);
     EXPECT_EQ(Count(), 15);
     EXPECT_EQ(TakeEvents("haptic", "LightImpact").size(), 5U);
     EXPECT_TRUE(Run("events").At("events").Items().empty());

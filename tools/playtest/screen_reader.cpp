@@ -3,10 +3,10 @@
 #include "engine/platform/input.hpp"
 #include "engine/scene/action.hpp"
 #include "engine/ui/canvas.hpp"
-#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/canvas_list.hpp"
-#include "engine/ui/control_look.hpp"
+#include "engine/ui/controls/control.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/pointer_events.hpp"
 #include "playtest/live_objects.hpp"
 
 #include <algorithm>
@@ -54,7 +54,7 @@ private:
         Object& object = item.graphic->GetObject();
         if (const auto* label = dynamic_cast<const Label*>(item.graphic)) NoticeLabel(*label, item);
         // A control is seen through the first graphic on or under it.
-        const Handle<ControlLook> control = object.GetInParents<ControlLook>();
+        const Handle<Control> control = object.GetInParents<Control>();
         if (control && _noticed.insert(control.Get()).second) NoticeControl(*control, item);
     }
 
@@ -67,13 +67,14 @@ private:
         _screen.labels.push_back(*seen);
     }
 
-    void NoticeControl(ControlLook& control, const CanvasItem& item) {
+    void NoticeControl(Control& control, const CanvasItem& item) {
         const std::optional<Seen> seen = Locate(control.GetObject(), item);
         if (!seen) return;
         SeenControl& noted = _screen.controls.emplace_back(SeenControl{*seen});
         const CanvasItem* top = TopAt(seen->point);
-        noted.covered = top == nullptr || !top->graphic->GetObject().IsUnder(control.GetObject());
-        noted.enabled = control.IsRunning() && CanvasGroup::AllowsInteraction(control.GetObject());
+        noted.covered = top == nullptr || top->graphic->GetObject().GetInParents<Control>().Get() != &control ||
+                        !PointerEvents::TakesInput(&control.GetObject());
+        noted.enabled = control.IsInteractable();
         ForEachField(control.Reflect(), [&](const Field& field, void* value) {
             if (&field.type() != &ValueTypeOf<Action>()) return;
             for (std::string& name : static_cast<const Action*>(value)->Names())

@@ -18,7 +18,7 @@ struct Seen {
     std::string text;
     /// Its centre on the screen.
     engine::Vec2 point{0};
-    /// Something drawn over it, such as a popup's backdrop, would catch a tap there.
+    /// A tap there would not reach it: a popup's backdrop lies over it, say, or a transition has switched input off.
     bool covered = false;
 };
 

@@ -36,14 +36,6 @@ void Send(const Handle<Object>& object, void (Handler::*method)(const PointerEve
     }
 }
 
-bool TakesInput(Handle<Object> object) {
-    for (; object; object = object->Parent()) {
-        const Handle<PointerRaycaster> raycaster = object->Get<PointerRaycaster>();
-        if (raycaster && !raycaster->IsEnabled()) return false;
-    }
-    return true;
-}
-
 Handle<Object> NextTaker(const Handle<Object>& object, const PointerEvent& event) {
     for (const Handle<IDragHandler>& handler : HandlersOn<IDragHandler>(object)) {
         if (const Handle<Object> other = handler->HandOver(event)) return other;
@@ -68,6 +60,14 @@ Handle<Object> PointerEvents::ObjectAt(Vec2 point) {
         }
     }
     return nullptr;
+}
+
+bool PointerEvents::TakesInput(Handle<Object> object) {
+    for (; object; object = object->Parent()) {
+        const Handle<PointerRaycaster> raycaster = object->Get<PointerRaycaster>();
+        if (raycaster && !raycaster->IsEnabled()) return false;
+    }
+    return true;
 }
 
 bool PointerEvents::IsOverUi() const { return static_cast<bool>(ObjectAt(Service<Input>().Pointer())); }

@@ -22,6 +22,8 @@ public:
 
     /// The object of the frontmost graphic that catches the pointer at a screen point.
     static Handle<Object> ObjectAt(Vec2 point);
+    /// False while a `PointerRaycaster` on or above the object is disabled.
+    static bool TakesInput(Handle<Object> object);
     bool IsOverUi() const;
     /// Whether the present press, or else the last one, began on a graphic.
     bool PressStartedOnUi() const { return _pressStartedOnUi; }
