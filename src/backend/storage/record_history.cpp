@@ -1,0 +1,22 @@
+#include "backend/storage/record_history.hpp"
+
+#include <algorithm>
+
+namespace Zarnik::Tavrin::Storage {
+namespace {
+
+constexpr std::size_t kMostDigests = 32;
+
+std::int64_t Digest(std::string_view value) { return static_cast<std::int64_t>(std::hash<std::string_view>()(value)); }
+
+}  // namespace
+
+void RecordHistory::NoteKnown(std::string_view value) {
+    if (Knows(value)) return;
+    if (knownDigests.size() >= kMostDigests) knownDigests.erase(knownDigests.begin());
+    knownDigests.push_back(Digest(value));
+}
+
+bool RecordHistory::Knows(std::string_view value) const { return std::ranges::count(knownDigests, Digest(value)) > 0; }
+
+}  // namespace Zarnik::Tavrin::Storage

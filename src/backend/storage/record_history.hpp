@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/reflect.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Zarnik::Tavrin::Storage {
+
+/// What a version and a save time cannot tell about this device's copy of a record. Times alone would let a copy
+/// that was only just made, from nothing, beat years of progress. It outlives the run, as the copy does.
+struct RecordHistory {
+    /// The text the record began with when it had no file, until the player first saves something else.
+    std::optional<std::string> untouchedForm;
+    /// The file went missing or bad after the cloud had got a copy, and that copy has not been fetched yet.
+    bool fileLost = false;
+    /// The account that the last seen version belongs to.
+    std::string owner;
+    /// Digests of the cloud values that are no news to the local copy: that of the last seen version, and those sent
+    /// since, of which one may have been stored without an acknowledgement.
+    std::vector<std::int64_t> knownDigests;
+
+    void NoteKnown(std::string_view value);
+    bool Knows(std::string_view value) const;
+
+    RECORD(RecordHistory, untouchedForm, fileLost, owner, knownDigests)
+};
+
+}  // namespace Zarnik::Tavrin::Storage
