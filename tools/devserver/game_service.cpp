@@ -40,6 +40,7 @@ std::optional<std::vector<std::string>> Match(const Route& route, const Request&
 }
 
 std::string Authorise(const Database& database, Authority authority, const std::string& header) {
+    if (authority == Authority::Anyone) return {};
     if (authority == Authority::ServerKey) {
         if (header != "Basic " + Tavrin::Base64Encode(database.options.serverKey + ":")) {
             throw Refusal::Unauthenticated("Wrong server key.");
@@ -47,11 +48,14 @@ std::string Authorise(const Database& database, Authority authority, const std::
         return {};
     }
     if (!header.starts_with(kBearer)) throw Refusal::Unauthenticated("A session is required.");
-    return database.UserOf(database.sessions, header.substr(kBearer.size()));
+    const std::string token = header.substr(kBearer.size());
+    if (authority == Authority::Session) return database.UserOf(database.sessions, token);
+    if (!database.consoleTokens.contains(token)) throw Refusal::Unauthenticated("The token is not valid.");
+    return {};
 }
 
 Json Dispatch(Database& database, const Request& request) {
-    for (const auto routes : {AccountRoutes(), StorageRoutes(), LeaderboardRoutes()}) {
+    for (const auto routes : {AccountRoutes(), StorageRoutes(), LeaderboardRoutes(), ConsoleRoutes()}) {
         for (const Route& route : routes) {
             auto pathValues = Match(route, request);
             if (!pathValues) continue;

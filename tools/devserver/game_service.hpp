@@ -29,6 +29,8 @@ struct Options {
     // 0 takes any free port.
     int port = 0;
     std::string serverKey = kLocalServerKey;
+    // Of the console's one user, "admin". Without it the console is closed.
+    std::string consolePassword;
     std::int64_t sessionSeconds = 3600;
     // Unix seconds; the system's clock when empty. It is called on the server's threads.
     std::function<std::int64_t()> now;

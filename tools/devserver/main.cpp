@@ -31,6 +31,7 @@ int main(int argc, char** argv) try {
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
     app.add_option("--key", options.serverKey, "The server key that clients must send");
+    app.add_option("--console-password", options.consolePassword, "Opens the admin console to the user \"admin\"");
     app.add_option("--session-seconds", options.sessionSeconds, "How long a session lasts")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     Serve(options);

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <set>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,7 @@ struct Database {
     std::map<IdentityId, Identity> identities;
     Grants sessions;
     Grants refreshTokens;
+    std::set<std::string> consoleTokens;
 
     std::int64_t Now() const;
     std::string NewId();
@@ -81,14 +83,14 @@ struct Call {
     Json body;
     // What stood for each "*" of the route's path.
     std::vector<std::string> pathValues;
-    // Empty on the routes that take the server key.
+    // Empty unless the route takes a player's session.
     std::string userId;
 
     std::string Query(const std::string& key) const;
     Account& OwnAccount() const { return database.accounts.at(userId); }
 };
 
-enum class Authority { ServerKey, Session };
+enum class Authority { Anyone, ServerKey, Session, Console };
 
 struct Route {
     std::string_view method;
@@ -100,5 +102,6 @@ struct Route {
 std::span<const Route> AccountRoutes();
 std::span<const Route> StorageRoutes();
 std::span<const Route> LeaderboardRoutes();
+std::span<const Route> ConsoleRoutes();
 
 }  // namespace devserver
