@@ -9,6 +9,7 @@
 #include "foundation/sound/ui_sound.hpp"
 #include "frameworks/signals/signal_hub.hpp"
 #include "publisher/localization.hpp"
+#include "screens/lives/lives_manager.hpp"
 #include "screens/shell/blackout_fader.hpp"
 #include "screens/shell/level_manager.hpp"
 
@@ -29,6 +30,7 @@ void ProjectInstaller::Setup() {
     BindObject(*Spawn(LocalizationManagerTemplate).Get<Zarnik::Distribution::Localization>());
     FromNewComponent<LevelManager>();
     FromNewComponent<DataInspector>();
+    FromNewComponent<LivesManager>();
     FromNew<Ostrel::SignalHub::SignalHub>();
     BindObject(*Spawn(BlackoutFaderTemplate).Get<BlackoutFader>());
 }

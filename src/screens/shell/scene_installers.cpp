@@ -4,6 +4,8 @@
 #include "foundation/sound/ui_sound.hpp"
 #include "frameworks/screens/screen_queue.hpp"
 #include "frameworks/screens/ui_frame.hpp"
+#include "screens/leftovers/mobile_notification_manager.hpp"
+#include "screens/leftovers/upgrade_manager.hpp"
 #include "screens/shell/inventory_manager.hpp"
 
 using namespace engine;
@@ -42,6 +44,8 @@ DESCRIBE(Game::MainInstaller) {}
 
 void Game::MainInstaller::Setup() {
     FromNew<InventoryManager>();
+    FromNew<UpgradeManager>();
+    FromNew<MobileNotificationManager>();
     BindScreens();
 }
 
