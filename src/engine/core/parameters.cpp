@@ -1,15 +1,27 @@
 #include "engine/core/parameters.hpp"
 
+#include "engine/core/arithmetic.hpp"
+
 #include <fmt/core.h>
 
 #include <cctype>
+#include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
 
 bool IsNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
 
+/// A whole result stays whole, so that it can be a count.
+Json FillFormula(std::string_view formula, const Json& values) {
+    const double result = Evaluate(formula, values);
+    const bool whole = result == std::trunc(result) && std::abs(result) <= std::numeric_limits<int>::max();
+    return whole ? Json(static_cast<int>(result)) : Json(result);
+}
+
 Json FillText(std::string_view text, const Json& values) {
+    if (text.starts_with("$(")) return FillFormula(text.substr(1), values);
     std::string filled;
     for (std::size_t at = 0; at < text.size();) {
         if (text[at] != '$') {

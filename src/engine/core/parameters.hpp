@@ -8,7 +8,8 @@ namespace engine {
 ///
 /// The document's "parameters" object gives names and defaults, and `arguments` (an object or null) replaces
 /// some of them. A string that is just "$name" becomes the value, of whatever kind; inside a longer string
-/// ("$color-20", "Icons/${icon}.svg") a string value is spliced in. A default may use the parameters before it.
+/// ("$color-20", "Icons/${icon}.svg") a string value is spliced in. "$(w / 2 + 0.1)" is a formula of numbers
+/// and parameters. A default may use the parameters before it.
 /// The result has no "parameters". Throws `JsonError` for an argument that is no parameter.
 Json Substitute(Json document, const Json& arguments);
 

@@ -21,6 +21,8 @@ public:
     void SetModel(Json source, Json with = {});
     // What "model" says; null for none.
     const Json& ModelSource() const { return _model; }
+    /// What "with" says; null for nothing.
+    const Json& ModelArguments() const { return _with; }
     const Json& ModelParameters() const { return _with; }
 
     // Empty without a model.

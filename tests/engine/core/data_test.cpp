@@ -60,6 +60,18 @@ TEST_F(Data, ParametersFillWholeValuesAndTexts) {
     EXPECT_THROW(Substitute(document, Json::Parse(R"({"colour":"blue"})")), JsonError);
 }
 
+TEST(Parameters, FormulasAreWorkedOut) {
+    const auto fill = [](const char* formula) {
+        const Json document = Json::Object{{"parameters", Json::Object{{"w", 3}, {"text", "a"}}}, {"x", formula}};
+        return Substitute(document, Json()).At("x").Dump();
+    };
+    EXPECT_EQ(fill("$(w - 1 - 1)"), "1");
+    EXPECT_EQ(fill("$(1 + w / 2 * -(w + 0.5))"), "-4.25");
+    for (const char* broken : {"$(w", "$(w +)", "$(h)", "$(text)", "$(w / 0)", "$(w) w", "$(1.2.3)"}) {
+        EXPECT_THROW(fill(broken), JsonError) << broken;
+    }
+}
+
 TEST_F(Data, ColoursComeFromThePalette) {
     EXPECT_EQ(Color::Parse("ink@0.5"), Color::Parse("#27304D").WithAlpha(0.5F));
     EXPECT_LT(Color::Parse("red-20").r, Color::Parse("red").r);
