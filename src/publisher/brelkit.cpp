@@ -5,6 +5,9 @@
 #include "publisher/local/ads.hpp"
 #include "publisher/local/analytics.hpp"
 #include "publisher/local/initialisation.hpp"
+#include "publisher/local/app_rater.hpp"
+#include "publisher/local/overlays.hpp"
+#include "publisher/local/privacy_screen.hpp"
 #include "publisher/local/remote_config.hpp"
 
 using namespace engine;
@@ -42,12 +45,32 @@ void OnRewardedVideoButtonShown(std::string_view rewardedType) {
     TrackCustomEvent("rv_button_shown", {{"rewardedType", rewardedType}});
 }
 
-void ShowBanner(const Callback&) {}
-void HideBanner() {}
-void ShowCrossPromo(const Callback&, const Callback&) {}
-void HideCrossPromo() {}
-void TryToShowAppRater() {}
-void ShowGDPRSettings(Callback) {}
+void ShowBanner(const Callback& onBannerDisplayed) {
+    if (!GetItemOrDefault<Local::AdsConfig>().banner) return;
+    Service<Local::Overlays>().banner.Show();
+    onBannerDisplayed();
+}
+
+void HideBanner() { Service<Local::Overlays>().banner.Hide(); }
+
+void ShowCrossPromo(const Callback& onSuccess, const Callback& onFailure) {
+    if (!GetItemOrDefault<Local::AdsConfig>().crossPromo) {
+        onFailure();
+        return;
+    }
+    Service<Local::Overlays>().crossPromo.Show();
+    onSuccess();
+}
+
+void HideCrossPromo() { Service<Local::Overlays>().crossPromo.Hide(); }
+
+void TryToShowAppRater() {
+    if (!Local::AppRater::HasRated()) Service<Local::Overlays>().appRater.Show();
+}
+
+void ShowGDPRSettings(Callback onSettingsClosed) {
+    Service<Local::Overlays>().privacy.Show().Get<Local::PrivacyScreen>()->onClosed.Add(std::move(onSettingsClosed));
+}
 
 void OnGameStarted(std::string levelNumber, Properties eventProperties, Properties eventContextProperties) {
     Service<Local::Analytics>().GameStarted(

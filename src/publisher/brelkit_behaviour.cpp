@@ -3,12 +3,15 @@
 #include "engine/scene/object.hpp"
 #include "publisher/local/analytics.hpp"
 #include "publisher/local/initialisation.hpp"
+#include "publisher/offloading/api_offloading_manager.hpp"
 
 using namespace engine;
 
 DESCRIBE(Brelkit::Core::BrelkitBehaviour) {}
 
 namespace Brelkit::Core {
+
+using Internal::ApiOffloading::ApiOffloadingManager;
 
 RoutineHandle BrelkitBehaviour::InvokeRoutine(Routine routine) {
     return *_instance ? (*_instance)->StartRoutine(std::move(routine)) : RoutineHandle();
@@ -18,7 +21,14 @@ void BrelkitBehaviour::OnWake() {
     *_instance = this;
     GetObject().KeepAcrossScenes();
     Service<Local::Analytics>().WatchForExceptions();
+    ApiOffloadingManager::Initialize();
     Service<Local::Initialisation>();
+}
+
+void BrelkitBehaviour::OnPause(bool paused) {
+    if (!paused) return;
+    ApiOffloadingManager::OnApplicationLostFocus();
+    ApiOffloadingManager::OnApplicationPaused();
 }
 
 }  // namespace Brelkit::Core

@@ -14,6 +14,7 @@ public:
 
 private:
     void OnWake() override;
+    void OnPause(bool paused) override;
 
     static inline engine::RunLocal<engine::Handle<BrelkitBehaviour>> _instance;
 };

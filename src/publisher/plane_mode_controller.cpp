@@ -1,7 +1,6 @@
 #include "publisher/plane_mode_controller.hpp"
 
 #include "engine/platform/device.hpp"
-#include "engine/scene/templates.hpp"
 #include "publisher/analytics_storage_helper.hpp"
 #include "publisher/brelkit.hpp"
 #include "publisher/local/analytics.hpp"
@@ -11,15 +10,9 @@ using namespace engine;
 DESCRIBE(Zarnik::Distribution::PlaneModeController) { STATE(_config, _interrupted); }
 
 namespace Zarnik::Distribution {
-namespace {
-
-constexpr std::string_view kPopupAddress = "Assets/Publisher/Offline.template.json";
-
-}  // namespace
-
 bool PlaneModeController::TryStartGame(const Callback& onStart) {
     if (const auto guard = *_instance; guard && guard->Blocks()) {
-        guard->ShowPopup();
+        guard->_popup.Show();
         return false;
     }
     onStart();
@@ -40,11 +33,11 @@ void PlaneModeController::OnWake() {
 
 void PlaneModeController::OnUpdate() {
     if (!Blocks()) {
-        if (_popup) _popup->Destroy();
+        _popup.Hide();
         if (std::exchange(_interrupted, false)) _onReconnected();
     } else if (!_interrupted && Service<Brelkit::Local::Analytics>().IsGameRunning()) {
         _interrupted = true;
-        ShowPopup();
+        _popup.Show();
         _onDisconnected();
     }
 }
@@ -52,10 +45,6 @@ void PlaneModeController::OnUpdate() {
 bool PlaneModeController::Blocks() const {
     return _config.enabled && !Service<Device>().IsOnline() &&
            AdditionalAnalyticsStorageHelper::GetGameCount111() >= _config.freeGames;
-}
-
-void PlaneModeController::ShowPopup() {
-    if (!_popup) _popup = Instantiate(kPopupAddress, &GetObject());
 }
 
 }  // namespace Zarnik::Distribution

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.hpp"
+#include "publisher/local/overlays.hpp"
 
 namespace Zarnik::Distribution {
 
@@ -28,14 +29,13 @@ private:
     void OnWake() override;
     void OnUpdate() override;
     bool Blocks() const;
-    void ShowPopup();
 
     static inline engine::RunLocal<engine::Handle<PlaneModeController>> _instance;
 
     PlaneModeConfig _config;
     engine::Callback _onDisconnected;
     engine::Callback _onReconnected;
-    engine::Handle<engine::Object> _popup;
+    Brelkit::Local::Overlay _popup{"Assets/Publisher/Offline.template.json"};
     bool _interrupted = false;
 };
 

@@ -48,6 +48,15 @@ void Input::BeginFrame() {
         Apply(_queue.front());
         _queue.pop_front();
     }
+    if (_frame.pressed) _isCaptured = !_modals.empty();
+    if (!_modals.empty()) ServeModal();
+}
+
+void Input::ServeModal() {
+    const bool escapes = KeyPressed(Key::Escape);
+    _frame.keys.clear();
+    _frame.text.clear();
+    if (escapes) _modals.back()();
 }
 
 bool Input::FitsInFrame(const Queued& event) const {

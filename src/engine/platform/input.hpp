@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/delegate.hpp"
 #include "engine/core/math.hpp"
 
 #include <deque>
@@ -33,20 +34,32 @@ std::optional<Key> KeyNamed(std::string_view name);
 /// frame before the release, and what a frame's keys do comes before its text.
 class Input {
 public:
+    struct Button {
+        bool pressed;
+        bool held;
+        bool released;
+    };
+
     Input();
 
     Vec2 Pointer() const { return _pointer; }
     Vec2 PointerDelta() const { return _frame.delta; }
-    bool Pressed() const { return _frame.pressed; }
+    bool Pressed() const { return _frame.pressed && !_isCaptured; }
     /// True from the frame of the press up to, but not in, the frame of the release.
-    bool Held() const { return _held; }
-    bool Released() const { return _frame.released; }
+    bool Held() const { return _held && !_isCaptured; }
+    bool Released() const { return _frame.released && !_isCaptured; }
+    /// The same three for the interface, which also sees the presses that begin under a modal.
+    Button UiButton() const { return {_frame.pressed, _held, _frame.released}; }
     /// In notches; y is positive away from the player.
     Vec2 Wheel() const { return _frame.wheel; }
 
     bool KeyPressed(Key key) const;
     const std::vector<Key>& Keys() const { return _frame.keys; }
     const std::string& Text() const { return _frame.text; }
+
+    /// While there is a modal, keys and new presses are kept from the game, and Escape calls the newest one.
+    void AddModal(Callback onEscape) { _modals.push_back(std::move(onEscape)); }
+    void RemoveModal(const Callback& onEscape) { std::erase(_modals, onEscape); }
 
     void QueueMove(Vec2 point);
     void QueuePress(Vec2 point);
@@ -75,6 +88,7 @@ private:
     };
 
     void BeginFrame();
+    void ServeModal();
     bool FitsInFrame(const Queued& event) const;
     void Apply(const Queued& event);
 
@@ -82,6 +96,9 @@ private:
     Frame _frame;
     Vec2 _pointer{};
     bool _held = false;
+    std::vector<Callback> _modals;
+    /// The present press, or else the last one, began under a modal.
+    bool _isCaptured = false;
 };
 
 }  // namespace engine

@@ -83,16 +83,17 @@ void PointerEvents::Step() {
     _event.position = input.Pointer();
     _event.delta = input.PointerDelta();
     _event.wheel = input.Wheel();
+    const Input::Button button = input.UiButton();
     const bool moved = _event.delta != Vec2(0);
     const bool scrolled = _event.wheel != Vec2(0);
 
     // Listing the canvases is the whole cost, so a pointer at rest does not pay it.
-    if (moved || scrolled || input.Pressed() || input.Released()) Hover();
-    if (input.Pressed()) {
+    if (moved || scrolled || button.pressed || button.released) Hover();
+    if (button.pressed) {
         Press();
-    } else if (input.Released()) {
+    } else if (button.released) {
         Release();
-    } else if (input.Held() && moved) {
+    } else if (button.held && moved) {
         Move();
     }
     if (scrolled) Send(NearestWith<IWheelHandler>(_event.over), &IWheelHandler::OnWheel, _event);
@@ -103,7 +104,7 @@ void PointerEvents::Step() {
 
 void PointerEvents::Hover() {
     const Handle<Object> hit = ObjectAt(_event.position);
-    if (Service<Input>().Pressed()) _pressStartedOnUi = static_cast<bool>(hit);
+    if (Service<Input>().UiButton().pressed) _pressStartedOnUi = static_cast<bool>(hit);
     _event.over = TakesInput(hit) ? hit : nullptr;
 
     std::vector<Handle<Object>> now;

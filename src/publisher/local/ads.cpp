@@ -2,8 +2,12 @@
 
 #include "engine/core/activity.hpp"
 #include "engine/core/clock.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/runtime.hpp"
+#include "engine/scene/object.hpp"
+#include "publisher/local/ad_card.hpp"
 #include "publisher/local/analytics.hpp"
+#include "publisher/local/overlays.hpp"
 
 using namespace engine;
 
@@ -47,11 +51,21 @@ Routine Ads::Play(Format format, AdCallback onComplete) {
     const bool isRewarded = format == Format::Rewarded;
     const bool fails = _scriptedSupply == Supply::Failing;
     const double seconds = _scriptedSeconds.value_or(isRewarded ? kRewardedSeconds : kInterstitialSeconds);
+    Overlay& overlay = Service<Overlays>().adCard;
+    Handle<AdCard> card;
+    // The caller waits for its answer even if the card's content is broken.
+    Guarded("showing an ad", [&] {
+        card = overlay.Show().Get<AdCard>();
+        card->Present(_shownCount++, isRewarded, seconds);
+    });
     _isShowing = true;
-    co_await RealSeconds(seconds);
+    co_await NextFrame();
+    co_await Until([card] { return !card || card->WasClosed() || card->HasEnded(); });
+    const bool wasWatched = card && card->HasEnded();
     _isShowing = false;
+    overlay.Hide();
     if (!isRewarded) _nextInterstitial = Service<Clock>().RealTime() + kPacingSeconds;
-    onComplete(!fails);
+    onComplete(wasWatched && !fails);
 }
 
 }  // namespace Brelkit::Local

@@ -40,6 +40,7 @@ private:
     std::optional<Supply> _scriptedSupply;
     std::optional<double> _scriptedSeconds;
     bool _isShowing = false;
+    int _shownCount = 0;
     double _nextInterstitial = 0;
 };
 

@@ -14,6 +14,7 @@ void RemoteConfig::Load(const std::string& path) {
     if (!text) throw std::runtime_error(fmt::format("The configuration file {} does not exist", path));
     try {
         Use(Json::Parse(*text).Members());
+        _path = path;
     } catch (const JsonError& error) {
         throw std::runtime_error(fmt::format("The configuration file {} is no JSON object: {}", path, error.what()));
     }
@@ -38,17 +39,6 @@ void RemoteConfig::WarnOfOthers(std::span<const TypeInfo::Getter> known) {
         const auto isIts = [&](TypeInfo::Getter type) { return type().name == record.key; };
         if (std::ranges::none_of(known, isIts)) Warn(record.key, "there is no such record");
     }
-}
-
-std::map<std::string, std::string> RemoteConfig::Flatten() const {
-    std::map<std::string, std::string> values;
-    for (const JsonMember& record : _document.Members()) {
-        if (!record.value.IsObject()) continue;
-        for (const auto& [field, value] : record.value.Members()) {
-            values[record.key + "." + field] = value.IsString() ? value.AsString() : value.Dump();
-        }
-    }
-    return values;
 }
 
 void RemoteConfig::Warn(std::string_view record, std::string_view problem) {

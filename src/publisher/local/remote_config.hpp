@@ -2,7 +2,6 @@
 
 #include "engine/core/reflect.hpp"
 
-#include <map>
 #include <set>
 #include <span>
 #include <string>
@@ -20,12 +19,13 @@ public:
     bool Read(engine::Instance record);
     /// Warns of each record that has none of these types.
     void WarnOfOthers(std::span<const engine::TypeInfo::Getter> known);
-    /// Every value as text, under "Record.field".
-    std::map<std::string, std::string> Flatten() const;
+    /// Where the next run would fetch it from; empty when no file was loaded.
+    std::string Url() const { return _path.empty() ? _path : "file:" + _path; }
 
 private:
     void Warn(std::string_view record, std::string_view problem);
 
+    std::string _path;
     engine::Json _document = engine::Json::Object();
     std::set<std::string> _warnings;
 };
