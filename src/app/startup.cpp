@@ -7,8 +7,14 @@
 #include "engine/scene/scenes.hpp"
 #include "foundation/boot/pre_loader.hpp"
 #include "foundation/boot/scene_names.hpp"
+#include "foundation/quality/quality_manager_config.hpp"
 #include "frameworks/injection/installer.hpp"
+#include "publisher/local/ads.hpp"
 #include "publisher/local/remote_config.hpp"
+#include "publisher/offloading/api_offloading_settings.hpp"
+#include "publisher/plane_mode_controller.hpp"
+
+#include <array>
 
 using namespace engine;
 
@@ -16,6 +22,16 @@ namespace app {
 namespace {
 
 constexpr const char* kDefaultPreset = "/../config/full.json";
+
+/// What a configuration file may hold. A name that is not here is taken for a typing error.
+constexpr std::array kRemoteRecords{
+    &ABTestsConfig::Type,
+    &SkipLevelRVConfig::Type,
+    &QualityManagerConfig::Type,
+    &Brelkit::Local::AdsConfig::Type,
+    &Brelkit::Internal::ApiOffloading::ApiOffloadingConfig::Type,
+    &Zarnik::Distribution::PlaneModeConfig::Type,
+};
 
 /// The game's own scenes rely on the remote flags and on the save records, which only the boot loads.
 bool NeedsBoot(const std::string& scene) {
@@ -37,6 +53,7 @@ void Configure() {
     } else {
         Log::Warning("There is no {}: the game runs on its defaults", preset);
     }
+    config.WarnOfOthers(kRemoteRecords);
 }
 
 void StartGame(const std::string& scene) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/runtime.hpp"
+#include "engine/scene/object.hpp"
 #include "publisher/local/ads.hpp"
 #include "publisher/local/analytics.hpp"
 #include "publisher/local/initialisation.hpp"
