@@ -13,6 +13,7 @@
 #include "publisher/local/remote_config.hpp"
 #include "publisher/offloading/api_offloading_settings.hpp"
 #include "publisher/plane_mode_controller.hpp"
+#include "screens/leftovers/fw_manager.hpp"
 
 #include <array>
 
@@ -28,6 +29,7 @@ constexpr std::array kRemoteRecords{
     &ABTestsConfig::Type,
     &SkipLevelRVConfig::Type,
     &QualityManagerConfig::Type,
+    &TestConfig::Type,
     &Brelkit::Local::AdsConfig::Type,
     &Brelkit::Internal::ApiOffloading::ApiOffloadingConfig::Type,
     &Zarnik::Distribution::PlaneModeConfig::Type,

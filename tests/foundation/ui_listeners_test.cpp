@@ -37,8 +37,8 @@ TEST_F(UiListeners, AClickCarriesItsObjectAndTheLatestParameter) {
         calls.push_back(go->name + std::to_string(std::any_cast<int>(p)));
     });
     UIEventListener::GetPointer(target, 2);
-    UIEventListener::GetPointerT<std::string>(target, "typed")->onClick.Add(
-        [&](Handle<Object>, const PointerEvent&, const std::string& value) { calls.push_back(value); });
+    UIEventListener::GetPointerT<std::string>(target, "typed")
+        ->onClick.Add([&](Handle<Object>, const PointerEvent&, const std::string& value) { calls.push_back(value); });
     Down(kMiddle);
     Advance(3);
     Up();

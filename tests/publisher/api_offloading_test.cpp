@@ -25,7 +25,12 @@ struct Answer {
     RECORD(Answer, age)
 };
 
-class ApiOffloading : public EngineTest {
+/// A base, so that it outlives the run that saves into it.
+struct DataFolder {
+    Files::TemporaryFolder folder;
+};
+
+class ApiOffloading : protected DataFolder, public EngineTest {
 protected:
     ApiOffloading() {
         Service<Application>().dataFolder = folder.Path();
@@ -36,7 +41,8 @@ protected:
     }
 
     static void Start(bool isEnabled = true) {
-        Service<Brelkit::Local::RemoteConfig>().Use(Json::Object{{"ApiOffloadingConfig", Json::Object{{"isEnabled", isEnabled}}}});
+        Service<Brelkit::Local::RemoteConfig>().Use(
+            Json::Object{{"ApiOffloadingConfig", Json::Object{{"isEnabled", isEnabled}}}});
         ApiOffloadingManager::Initialize();
     }
 
@@ -46,7 +52,6 @@ protected:
         Step(2);
     }
 
-    Files::TemporaryFolder folder;
     std::string resultFile = folder.Path() + "/privacy-api-initial.json";
     std::string parameterFile = folder.Path() + "/parameterFenwarp.json";
     ApiOffloadingManager& manager = ApiOffloadingManager::Instance();

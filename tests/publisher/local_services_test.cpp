@@ -27,7 +27,8 @@ using LocalServices = EngineTest;
 TEST_F(LocalServices, ABadEntryOfTheConfigurationWarnsAndKeepsItsDefault) {
     EXPECT_FALSE(Brelkit::GetItem<Tuning>());
     auto& config = Service<RemoteConfig>();
-    config.Use(Json::Parse(R"({"Tuning": {"count": "many", "colour": 1, "steps": [7, "x"], "on": true}, "Tunning": {}})"));
+    config.Use(
+        Json::Parse(R"({"Tuning": {"count": "many", "colour": 1, "steps": [7, "x"], "on": true}, "Tunning": {}})"));
     config.WarnOfOthers(std::array{&Tuning::Type});
     EXPECT_EQ(ToJson(Brelkit::GetItemOrDefault<Tuning>()), ToJson(Tuning{.on = true}));
     for (const char* name : {"count", "colour", "steps", "Tunning"}) EXPECT_TRUE(log.Contains(name)) << name;

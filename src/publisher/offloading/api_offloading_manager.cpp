@@ -25,7 +25,8 @@ constexpr std::string_view kCancelMark = "CancelApiOffloadingException";
 void Report(const std::string& message) { LogException(std::runtime_error(message)); }
 
 void ReportUnreadable(const JsonError& error) {
-    Report(fmt::format("ApiOffloadingManager, Can't deserialize API Offloading Result's JSON exception: {}", error.what()));
+    Report(fmt::format("ApiOffloadingManager, Can't deserialize API Offloading Result's JSON exception: {}",
+                       error.what()));
     Log::Error("[{}] Can't deserialize API Offloading Result's JSON: {}", kLogTag, error.what());
 }
 
@@ -105,8 +106,9 @@ bool ApiOffloadingManager::TryGetResultInJsonString(const std::string& apiName, 
 bool ApiOffloadingManager::ReadResult(const std::string& apiName, const ValueType& type, void* record) {
     if (!IsEnabled()) return false;
     if (type.kind == ValueType::Kind::String) {
-        Report("TryGetResult function is called while expecting the result to be string, if you want to get the raw json "
-               "string please call TryGetResultInJsonString instead");
+        Report(
+            "TryGetResult function is called while expecting the result to be string, if you want to get the raw json "
+            "string please call TryGetResultInJsonString instead");
         return false;
     }
     const Text text = FetchResult(apiName);

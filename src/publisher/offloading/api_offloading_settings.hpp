@@ -13,8 +13,17 @@ struct ApiOffloadingConfig {
     RECORD(ApiOffloadingConfig, isEnabled)
 };
 
-enum class ObtainValueFrom { Default, EnginePrefs, Prefs, File, JsonFile, NativeImplementation, EngineBuildtimeImplementation };
-ENUM_NAMES(ObtainValueFrom, Default, EnginePrefs, Prefs, File, JsonFile, NativeImplementation, EngineBuildtimeImplementation)
+enum class ObtainValueFrom {
+    Default,
+    EnginePrefs,
+    Prefs,
+    File,
+    JsonFile,
+    NativeImplementation,
+    EngineBuildtimeImplementation
+};
+ENUM_NAMES(ObtainValueFrom, Default, EnginePrefs, Prefs, File, JsonFile, NativeImplementation,
+           EngineBuildtimeImplementation)
 
 struct Parameter {
     std::string paramKey;
@@ -44,8 +53,8 @@ struct ApiOffloading {
     bool addUrlWhenSendingStatus = false;
     bool sendStatusToAnalytics = false;
     RECORD(ApiOffloading, name, url, outputPath, overrideUrlUsingEnginePrefsWithKey, overrideParamWithJsonFileName,
-           cancelIfJsonOverrideFileNotFound, deleteJsonOverrideFileAfterUsage, jsonOffloadingFieldToIncrement, parameters,
-           urlParameters, addUrlWhenSendingStatus, sendStatusToAnalytics)
+           cancelIfJsonOverrideFileNotFound, deleteJsonOverrideFileAfterUsage, jsonOffloadingFieldToIncrement,
+           parameters, urlParameters, addUrlWhenSendingStatus, sendStatusToAnalytics)
 };
 
 struct ApiOffloadingSettings {

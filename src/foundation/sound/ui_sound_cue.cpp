@@ -1,0 +1,3 @@
+#include "foundation/sound/ui_sound_cue.hpp"
+
+DESCRIBE(UiSoundCue) { FIELDS(sound); }
