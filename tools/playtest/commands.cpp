@@ -9,7 +9,8 @@ using engine::Json;
 namespace playtest {
 namespace {
 
-constexpr std::array kTables{InputCommands, InspectionCommands, DeviceCommands, DrawingCommands, MonkeyCommands};
+constexpr std::array kTables{InputCommands,   InspectionCommands, DeviceCommands,
+                             DrawingCommands, LevelCommands,      MonkeyCommands};
 
 const Command& FindCommand(const std::string& name) {
     for (const auto table : kTables) {

@@ -28,6 +28,7 @@ std::span<const Command> InputCommands();
 std::span<const Command> InspectionCommands();
 std::span<const Command> DeviceCommands();
 std::span<const Command> DrawingCommands();
+std::span<const Command> LevelCommands();
 std::span<const Command> MonkeyCommands();
 
 }  // namespace playtest

@@ -2,6 +2,8 @@
 
 #include "engine/core/clock.hpp"
 #include "playtest/screen_reader.hpp"
+#include "puzzle/level/gameplay_controller.hpp"
+#include "puzzle/level/scene_data.hpp"
 
 #include <fmt/core.h>
 
@@ -35,6 +37,7 @@ public:
         while ((roll -= move->weight) >= 0) ++move;
         (this->*move->make)();
         _driver.Wait(Moment());
+        if (const auto level = GameplayController::instance().sceneData) level->CheckInvariants();
     }
 
 private:

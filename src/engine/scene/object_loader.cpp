@@ -77,7 +77,9 @@ void ObjectLoader::ReadProperty(const JsonMember& member, Object& object) {
     } else if (key == "scale") {
         object.SetLocalScale(ReadVector(value, Vec3(1)));
     } else if (key != "name" && key != "rect" && key != "children") {
-        throw JsonError("an object has no such property");
+        // A type may have a name in lower case.
+        if (FindType(key) == nullptr) throw JsonError("an object has no such property");
+        AddComponent(member, object);
     }
 }
 

@@ -1,3 +1,165 @@
 #include "puzzle/item/item_data.hpp"
 
-DESCRIBE(ItemData) {}
+#include "foundation/boot/pre_loader.hpp"
+#include "foundation/sound/audio_manager.hpp"
+#include "puzzle/boosters/boosters_logic.hpp"
+#include "puzzle/game/game_config.hpp"
+#include "puzzle/level/gameplay_controller.hpp"
+#include "puzzle/level/scene_data.hpp"
+
+#include <cmath>
+#include <numbers>
+
+using namespace engine;
+
+namespace {
+
+constexpr float kTurnDegrees = -90;
+constexpr float kHighlightWidth = 8;
+constexpr float kAccentWidth = 10;
+constexpr Color kAccentColor{1, 168 / 255.0F, 0};
+
+constexpr float kSwingSeconds = 0.22F;
+constexpr float kGlideSeconds = 0.08F;
+constexpr float kBumpSeconds = 0.2F;
+constexpr Vec3 kBumpStretch{0.04F, -0.12F, 0.04F};
+
+Handle<Outline> AddOutline(Object& mesh, Color color, float width) {
+    return mesh.Add<Outline>([&](Outline& outline) {
+        outline.color = color;
+        outline.width = width;
+        outline.SetEnabled(false);
+    });
+}
+
+Int3 Rounded(Vec3 point) { return {RoundToInt(point.x), RoundToInt(point.y), RoundToInt(point.z)}; }
+
+}  // namespace
+
+DESCRIBE(ItemData) {
+    STATE(width, hight, length, isCheLi, addGold, itemOffsetX, isStaticItem, GuanqianSpin, isCrunched,
+          crunchedItemsCount);
+}
+
+void ItemData::Init(const ItemConfigInfoJsonData* record) {
+    itemConfigInfoJsonData = record;
+    bc = GetObject().Get<BoxCollider>();
+    SetMesh(GetObject().Child(0)->Get<ModelRenderer>());
+    goList.clear();
+    for (const auto& child : GetObject().ChildList()) {
+        if (const Handle<ItemBoxInfo> cube = child->Get<ItemBoxInfo>()) goList.push_back(cube);
+    }
+    FitToCubes();
+}
+
+void ItemData::SetLevelInfoJsonData(const LevelEntry& entry) {
+    levelInfoJsonDataX = entry.cell.x;
+    levelInfoJsonDataY = entry.cell.y;
+    levelInfoJsonDataZ = entry.cell.z;
+    levelInfoJsonDataSpin = entry.spin;
+    levelInfoJsonDataDingsi = entry.fixed;
+    if (entry.fixed == 1) bc->SetEnabled(false);
+}
+
+void ItemData::SetMesh(Handle<ModelRenderer> mesh) {
+    SettleMesh();
+    mr = mesh;
+    _meshRest = Vec3(0);
+    _meshRestYaw = 0;
+    outlinable = AddOutline(mr->GetObject(), {1, 1, 1}, kHighlightWidth);
+    if (PreLoader::abTestsConfig->GameMeta || PreLoader::abTestsConfig->SplittableItems) {
+        outlineComponent = AddOutline(mr->GetObject(), kAccentColor, kAccentWidth);
+    }
+}
+
+void ItemData::FitToCubes() {
+    Int3 farthest(0);
+    for (const Handle<ItemBoxInfo>& cube : goList) {
+        const Int3 offset = Rounded(cube->GetObject().LocalPosition());
+        cube->GetObject().name = fmt::format("{}_{}_{}", offset.x, offset.y, offset.z);
+        farthest = glm::max(farthest, offset);
+    }
+    width = farthest.x;
+    hight = farthest.y;
+    length = farthest.z;
+    bc->size = Vec3(farthest + 1);
+    bc->center = Vec3(farthest) / 2.0F;
+}
+
+void ItemData::Spin(bool isItemDataMove) {
+    AudioManager::instance().Haptic(HapticPreset::MediumImpact);
+    AudioManager::instance().PlayOneAudio(GameConfig::itemMoved);
+    Turn();
+    GetObject().SetLocalPosition(ShelfSlot() + kUp * GetObject().LocalPosition().y);
+    if (!isItemDataMove) return;
+
+    const auto swing = [this](float done) { PoseMesh(Vec3(0), -kTurnDegrees * (1 - done)); };
+    swing(0);
+    _meshMotion = TweenProgress(*this, kSwingSeconds, swing).SetEase(Ease::OutBack);
+    GameplayController::instance().sceneData->ItemDataMove(SceneData::kQuickShelfSeconds, false);
+}
+
+// By arithmetic and not through world poses, which an item that has yet to grow from scale 0 does not have.
+void ItemData::Turn() {
+    SettleMesh();
+    GuanqianSpin = 1 - GuanqianSpin;
+    const auto turned = [this](Vec3 point) { return Vec3(static_cast<float>(length) - point.z, point.y, point.x); };
+    for (const Handle<ItemBoxInfo>& cube : goList) {
+        cube->GetObject().SetLocalPosition(turned(cube->GetObject().LocalPosition()));
+    }
+    _meshRest = turned(_meshRest);
+    _meshRestYaw = DeltaAngle(0, _meshRestYaw + kTurnDegrees);
+    FitToCubes();
+    PoseMesh(Vec3(0));
+}
+
+void ItemData::SetOutlinable(bool isShow) {
+    if (outlinable) outlinable->SetEnabled(isShow);
+}
+
+void ItemData::EditCrunchedItemsValue(bool placed) {
+    const Handle<BoostersLogic> boosters = BoostersLogic::sharedInstance();
+    if (isCrunched && boosters) boosters->crunshedExtraItemsCount += placed ? crunchedItemsCount : -crunchedItemsCount;
+}
+
+void ItemData::GlideFrom(Vec3 worldPosition) {
+    const Vec3 lag = _meshMotion ? mr->GetObject().LocalPosition() - _meshRest : Vec3(0);
+    const Vec3 shift = worldPosition - GetObject().Position() + lag;
+    _meshMotion.Kill();
+    PoseMesh(shift);
+    _meshMotion = TweenValue(*this, shift, Vec3(0), kGlideSeconds, [this](Vec3 left) { PoseMesh(left); });
+}
+
+void ItemData::Bump() {
+    SettleMesh();
+    _meshMotion = TweenProgress(*this, kBumpSeconds, [this](float done) {
+        const float depth = done < 1 ? std::sin(done * std::numbers::pi_v<float>) : 0;
+        PoseMesh(Vec3(0), 0, 1.0F + kBumpStretch * depth);
+    });
+}
+
+void ItemData::SettleMesh() { _meshMotion.Complete(); }
+
+std::vector<Int3> ItemData::Offsets() const {
+    std::vector<Int3> offsets;
+    for (const Handle<ItemBoxInfo>& cube : goList) offsets.push_back(Rounded(cube->GetObject().LocalPosition()));
+    return offsets;
+}
+
+std::vector<Int3> ItemData::CellsFrom(Vec3 origin) const {
+    std::vector<Int3> cells;
+    for (const Handle<ItemBoxInfo>& cube : goList) {
+        cells.push_back(Rounded(GetObject().Position() + cube->GetObject().LocalPosition() - origin));
+    }
+    return cells;
+}
+
+Vec3 ItemData::Foot() const { return {bc->center.x, -0.5F, bc->center.z}; }
+
+void ItemData::PoseMesh(Vec3 shift, float yaw, Vec3 stretch) {
+    Object& mesh = mr->GetObject();
+    const Vec3 fromFoot = _meshRest - Foot();
+    mesh.SetLocalPosition(_meshRest + shift + (AngleAxis(yaw, kUp) * (fromFoot * stretch) - fromFoot));
+    mesh.SetLocalEuler({0, _meshRestYaw + yaw, 0});
+    mesh.SetLocalScale(stretch);
+}

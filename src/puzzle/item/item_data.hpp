@@ -1,10 +1,97 @@
 #pragma once
 
-#include "engine/scene/component.hpp"
+#include "engine/motion/tween.hpp"
+#include "engine/render/model_renderer.hpp"
+#include "engine/render/outline.hpp"
+#include "engine/scene/box_collider.hpp"
+#include "engine/scene/object.hpp"
+#include "puzzle/item/item_box_info.hpp"
+#include "puzzle/level/level_records.hpp"
 
-// A piece of furniture to pack. Its object also has a box collider around its cubes; the first child is the
-// visible mesh, and the cubes are the children with an `ItemBoxInfo`.
+/// A piece of furniture to pack; it lives as long as its level. Its object also has a box collider around its cubes;
+/// the first child is the visible mesh, and the cubes are the children with an `ItemBoxInfo`.
+///
+/// The rules move the object and the cubes at once and by whole cells. Only the mesh eases after them.
 class ItemData : public engine::Component {
 public:
     REFLECT(ItemData, engine::Component)
+
+    /// Binds a fresh item to its record; the parts of a split item have none.
+    void Init(const ItemConfigInfoJsonData* record);
+    /// A fixed item can never be picked from then on.
+    void SetLevelInfoJsonData(const LevelEntry& entry);
+    /// Makes a child's renderer the visible mesh, with outlines of its own. Its rest is the item's origin, unturned.
+    void SetMesh(engine::Handle<engine::ModelRenderer> mesh);
+    /// Takes the extents and the collider from the cubes of `goList`.
+    void FitToCubes();
+
+    /// A quarter turn about the vertical axis, with its sound, ending in the item's slot on the shelf. With
+    /// `isItemDataMove` it is the player's: the mesh swings round and the shelf is laid out again.
+    void Spin(bool isItemDataMove);
+    /// The same turn in place and in silence.
+    void Turn();
+    void SetOutlinable(bool isShow);
+    /// Adds a crunched item's extra cells to the truck's count, or takes them off.
+    void EditCrunchedItemsValue(bool placed);
+
+    /// The mesh eases over from where the item just was.
+    void GlideFrom(engine::Vec3 worldPosition);
+    /// The mesh gives a little, as if set down.
+    void Bump();
+    /// Ends a swing, a glide or a bump now. Call it before moving the mesh.
+    void SettleMesh();
+
+    std::vector<engine::Int3> Offsets() const;
+    /// The cell rule: where each cube is in a grid with that origin.
+    std::vector<engine::Int3> CellsFrom(engine::Vec3 origin) const;
+    /// The world height of its upper face, counted from the floor.
+    float Top() const { return GetObject().Position().y + static_cast<float>(hight + 1); }
+    /// Its place on the shelf, centred in depth.
+    engine::Vec3 ShelfSlot() const { return {itemOffsetX, 0, -0.5F * bc->size.z}; }
+
+    const ItemConfigInfoJsonData* itemConfigInfoJsonData = nullptr;
+    /// The unit cubes.
+    std::vector<engine::Handle<ItemBoxInfo>> goList;
+    /// The largest cube offsets, so each is one less than the extent.
+    int width = 0;
+    int hight = 0;
+    int length = 0;
+    engine::Handle<engine::BoxCollider> bc;
+    /// It is in the truck, or being dragged there.
+    bool isCheLi = false;
+    engine::Handle<engine::ModelRenderer> mr;
+    /// Its first valid placement has been rewarded.
+    bool addGold = false;
+    float itemOffsetX = 0;
+    /// The level put it in the truck for good.
+    bool isStaticItem = false;
+    /// 1 after an odd number of turns.
+    int GuanqianSpin = 0;
+
+    /// Its level entry's numbers; the last is the fixed flag.
+    int levelInfoJsonDataX = 0;
+    int levelInfoJsonDataY = 0;
+    int levelInfoJsonDataZ = 0;
+    int levelInfoJsonDataSpin = 0;
+    int levelInfoJsonDataDingsi = 0;
+    /// Its entry's place in the level record; -1 for an item that came later.
+    int entryIndex = -1;
+
+    /// The highlight while it is dragged.
+    engine::Handle<engine::Outline> outlinable;
+    /// The accent while a booster or the saw may pick it. Only where those exist.
+    engine::Handle<engine::Outline> outlineComponent;
+    bool isCrunched = false;
+    /// The cubes that the crunch took, for which it still counts.
+    int crunchedItemsCount = 0;
+
+private:
+    /// The middle of the floor under the item, in its own space.
+    engine::Vec3 Foot() const;
+    /// Poses the mesh away from its rest: shifted, and turned and stretched about the foot.
+    void PoseMesh(engine::Vec3 shift, float yaw = 0, engine::Vec3 stretch = engine::Vec3(1));
+
+    engine::Vec3 _meshRest{0};
+    float _meshRestYaw = 0;
+    engine::Tween _meshMotion;
 };

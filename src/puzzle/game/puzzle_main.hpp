@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+
+/// The entry of the puzzle scene: it brings the scene's services up, and drives `Tick`.
+class Main : public engine::Component {
+public:
+    REFLECT(Main, engine::Component)
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+};

@@ -1,0 +1,141 @@
+// An item in the player's hand, from the lift to the drop.
+
+#include "engine/platform/input.hpp"
+#include "foundation/boot/pre_loader.hpp"
+#include "foundation/sound/audio_manager.hpp"
+#include "publisher/brelkit.hpp"
+#include "puzzle/game/game_config.hpp"
+#include "puzzle/input/drop_prompts.hpp"
+#include "puzzle/input/input_manager.hpp"
+#include "puzzle/item/item_data.hpp"
+#include "puzzle/level/gameplay_controller.hpp"
+#include "puzzle/level/scene_data.hpp"
+
+using namespace engine;
+
+namespace {
+
+/// An item goes back to the shelf when it is pulled this many cells out of the truck or, with the scroll-first
+/// controls, by this share of the screen.
+constexpr float kPullOutCells = 5;
+constexpr float kPullOutShare = 0.1F;
+
+SceneData& Level() { return *GameplayController::instance().sceneData; }
+
+bool IsScrollFirst() { return PreLoader::abTestsConfig->AddRemoveItem; }
+
+void PlayMoveFeedback() {
+    AudioManager::instance().PlayOneAudio(GameConfig::itemMoved);
+    AudioManager::instance().Haptic(HapticPreset::LightImpact);
+}
+
+// The far wall wins, so an item too large for the truck sticks out at the near side, where the drop refuses it.
+float KeepInside(float position, float origin, int cells, int farthestCube) {
+    const float limit = origin + static_cast<float>(cells - farthestCube - 1);
+    return position > limit ? limit : std::max(position, origin);
+}
+
+}  // namespace
+
+bool InputManager::ItemDragStart() {
+    if (!CanMove() || !selectedItem) return false;
+    startPos = selectedItem->GetObject().Position();
+    OnDragBo = true;
+    drawOffsetPos.reset();
+    if (!IsScrollFirst()) PlayMoveFeedback();
+    return true;
+}
+
+void InputManager::ItemDragUpdate() {
+    if (!CanAct() || touchLastPosition == lastFrameTouchPosition || !selectedItem) return;
+    const Vec2 moved = touchLastPosition - touchStartPosition;
+    const Int3 offset = Int3(Vec3(moved.x, 0, moved.y)) / kPixelsPerCell;
+    if (drawOffsetPos == offset) return;
+    drawOffsetPos = offset;
+
+    const Vec3 before = selectedItem->GetObject().Position();
+    AudioManager::instance().Haptic(HapticPreset::LightImpact);
+    Level().SetShowGridLine(true);
+    selectedItem->SetOutlinable(true);
+    if (IsScrollFirst()) startPos = before;
+    if (std::exchange(OnDragBo, false)) Lift();
+
+    const Vec3 target = startPos + Vec3(offset);
+    MoveItem(target);
+    selectedItem->GlideFrom(before);
+    Level().SetDrawGridLine(selectedItem);
+
+    if (IsPulledOut(target.z)) {
+        ResetDrop();
+        Level().LastInteractedItem = selectedItem;
+        Level()._WithdrawItem(std::exchange(selectedItem, nullptr));
+    } else if (IsScrollFirst()) {
+        RestartDragAtItem(offset);
+    }
+}
+
+void InputManager::Lift() {
+    SceneData& level = Level();
+    // The scroll-first controls begin the drag anew at every cell.
+    if (std::exchange(level.liftedItem, selectedItem) == selectedItem) return;
+    if (selectedItem->isCheLi) {
+        level.SetSceneBoxType(selectedItem, BoxInfo::kFree);
+        return;
+    }
+    PlayMoveFeedback();
+    level.SetInTheCarItem(selectedItem, true);
+    selectedItem->GetObject().SetLocalRotation(kNoRotation);
+    selectedItem->GetObject().SetPosition(basePoint);
+    startPos = basePoint;
+    const int depth = selectedItem->length + 1;
+    if (depth > level.zzzz && depth <= level.xxxx) selectedItem->Spin(true);
+}
+
+void InputManager::MoveItem(Vec3 target) {
+    Object& item = selectedItem->GetObject();
+    const float x = KeepInside(target.x, basePoint.x, Level().xxxx, selectedItem->width);
+    const float z = KeepInside(target.z, basePoint.z, Level().zzzz, selectedItem->length);
+    item.SetPosition({x, item.Position().y, z});
+    item.SetPosition({x, GetItemY(), z});
+}
+
+int InputManager::GetItemY() const {
+    const int height = RoundToInt(selectedItem->GetObject().LocalPosition().y);
+    return Level().sceneBox.DropHeight(selectedItem->CellsFrom(basePoint + Vec3(0, height, 0)), height);
+}
+
+bool InputManager::IsPulledOut(float targetZ) {
+    const float depth = targetZ - basePoint.z;
+    if (!IsScrollFirst()) return depth < -kPullOutCells;
+
+    if (depth > static_cast<float>(Level().zzzz - selectedItem->length - 1)) {
+        ResetDrop();
+    } else if (depth < 0 && !std::exchange(trackDrop, true)) {
+        dropValue = touchLastPosition.y;
+    }
+    const float reach = kPullOutShare * kScreenSize.y;
+    return trackDrop && (dropValue - touchLastPosition.y > reach || touchLastPosition.y < reach);
+}
+
+void InputManager::RestartDragAtItem(Int3 offset) {
+    const Vec3 position = selectedItem->GetObject().Position();
+    if (position != startPos) PlayMoveFeedback();
+    if (std::exchange(prevOffsetPos, offset) == offset) return;
+    touchStartPosition = touchLastPosition;
+    startPos = position;
+    OnDragBo = true;
+    drawOffsetPos.reset();
+}
+
+void InputManager::ResetDrop() {
+    dropValue = 0;
+    trackDrop = false;
+}
+
+void InputManager::ItemDragRelease() {
+    if (!CanAct() || !selectedItem || !selectedItem->isCheLi) return;
+    Level().SetDown(std::exchange(selectedItem, nullptr));
+    AudioManager::instance().Haptic(HapticPreset::HeavyImpact);
+    const bool isShowingAd = Brelkit::IsInterstitialAvailable(true) && TryDropInterstitial();
+    if (!isShowingAd) TryDropAppRater();
+}

@@ -1,0 +1,93 @@
+// How a level makes its items.
+
+#include "engine/scene/templates.hpp"
+#include "foundation/boot/pre_loader.hpp"
+#include "puzzle/game/game_config.hpp"
+#include "puzzle/generator/level_generator.hpp"
+#include "puzzle/item/item_data.hpp"
+#include "puzzle/level/level_choice.hpp"
+#include "puzzle/level/scene_data.hpp"
+#include "puzzle/screens_port.hpp"
+
+#include <numeric>
+
+using namespace engine;
+
+namespace {
+
+constexpr float kGrowSeconds = 0.2F;
+constexpr float kSecondsBetweenItems = 0.05F;
+
+}  // namespace
+
+// The generator's routines are awaited and not started, so that they end with this level.
+Routine SceneData::GenerateItems() {
+    test& generator = *test::testcccc();
+    generator.levelInfoJsonData.clear();
+    generator.CleanItem();
+    co_await generator.CreateAllItem(false);
+    co_await generator.CreateGuanqianItem();
+    generator.CleanItem();
+    if (const auto generated = CacheGeneratedLevel(sceneId, generator.levelInfoJsonData)) {
+        levelInfoJsonData = *generated;
+    } else {
+        Log::Error("Could not generate level {}", sceneId);
+    }
+}
+
+Routine SceneData::CreateItemsAsync() {
+    const std::vector<std::string> entries = SplitText(levelInfoJsonData.item, ',');
+    std::vector<int> order(entries.size());
+    std::iota(order.begin(), order.end(), 0);
+    if (sceneId == 1 && PreLoader::abTestsConfig->RotateButton && order.size() > 1) std::swap(order[0], order[1]);
+
+    for (const int index : order) {
+        // The generator ends a list of fixed items with a comma.
+        if (entries[index].empty()) continue;
+        const std::optional<LevelEntry> entry = LevelEntry::Parse(entries[index]);
+        const auto* record = entry ? JsonManager::instance().GetJson<ItemConfigInfoJsonData>(entry->id) : nullptr;
+        if (!entry || record == nullptr) {
+            Log::Error("Invalid entry \"{}\" in level {}", entries[index], sceneId);
+            continue;
+        }
+        const std::string address = GameConfig::ContentTemplate(record->path);
+        const Handle<Object> original = co_await LoadTemplateAsync(address);
+        if (!original || !original->Get<ItemData>()) {
+            Log::Error("Could not load item {}", address);
+            continue;
+        }
+        CreateItem(original, *record, *entry, index);
+        co_await Seconds(kSecondsBetweenItems);
+    }
+    if (PreLoader::abTestsConfig->HouseBuildMeta) ScreensPort::Current().DealGoldenItem(*this);
+}
+
+void SceneData::CreateItem(Handle<Object> original, const ItemConfigInfoJsonData& record, const LevelEntry& entry,
+                           int entryIndex) {
+    const Handle<Object> object = Instantiate(original, entry.fixed == 1 ? InTheCarItemRoot : itemRoot);
+    object->name = record.id + "___" + record.path;
+    object->SetLocalScale(0);
+    const Item item = object->Get<ItemData>();
+    item->Init(&record);
+    item->SetLevelInfoJsonData(entry);
+    item->entryIndex = entryIndex;
+    if (entry.fixed == 1 && !PrePlace(*item, entry)) {
+        Log::Error("Invalid entry \"{}\" in level {}: there is no room for it", entry.ToString(), sceneId);
+        object->Destroy();
+        return;
+    }
+    itemDataList.push_back(item);
+    TweenScale(*object, 1, kGrowSeconds).SetEase(Ease::OutBack);
+    ItemDataMove(0, false);
+}
+
+bool SceneData::PrePlace(ItemData& item, const LevelEntry& entry) {
+    if (entry.spin == 1) item.Spin(false);
+    item.GetObject().SetLocalPosition(Vec3(entry.cell));
+    if (!sceneBox.HasRoomFor(CellsOf(item), offsetYY)) return false;
+    item.isCheLi = true;
+    item.isStaticItem = true;
+    SetSceneBoxType(&item, BoxInfo::kOccupied);
+    gridsFixedItemsCount += static_cast<int>(item.goList.size());
+    return true;
+}

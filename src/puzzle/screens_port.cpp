@@ -1,0 +1,3 @@
+#include "puzzle/screens_port.hpp"
+
+DESCRIBE(ScreensPort) {}

@@ -1,0 +1,3 @@
+#include "puzzle/splitting/clickable_split.hpp"
+
+DESCRIBE(ClickableSplit) {}

@@ -1,0 +1,3 @@
+#include "puzzle/splitting/split_items_manager.hpp"
+
+DESCRIBE(SplitItemsManager) { STATE(blockTouch, blockScroll, selectingSplitItem, HasShownButtonInLevel); }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "puzzle/screens_port.hpp"
+
+namespace Game {
+class InventoryManager;
+class LevelManager;
+}  // namespace Game
+namespace Ostrel::UIFramework {
+class UIFrame;
+}
+
+/// Passes each of the puzzle's requests on to the screen or service that answers it.
+class PuzzleScreens : public ScreensPort {
+public:
+    REFLECT(PuzzleScreens, ScreensPort)
+
+    void StartCustomers() override;
+    void DealGoldenItem(SceneData& level) override;
+    LevelDifficultyTypes LevelType() const override;
+    void AddStar(engine::Vec3 worldPosition) override;
+    void ShowMessage(const std::string& message) override;
+    void PayCoins(int amount) override;
+    void OfferCoins() override;
+
+private:
+    engine::Handle<Game::InventoryManager> _inventoryManager;
+    engine::Handle<Game::LevelManager> _levelManager;
+    engine::Handle<Ostrel::UIFramework::UIFrame> _uiFrame;
+};

@@ -1,0 +1,191 @@
+#include "playtest/level_player.hpp"
+
+#include "engine/ui/pointer_events.hpp"
+#include "foundation/boot/pre_loader.hpp"
+#include "foundation/camera/camera_manager.hpp"
+#include "playtest/level_solution.hpp"
+#include "puzzle/input/input_manager.hpp"
+#include "puzzle/item/item_data.hpp"
+#include "puzzle/level/gameplay_controller.hpp"
+#include "puzzle/level/scene_data.hpp"
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+constexpr double kPatienceSeconds = 60;
+/// Of any loop that watches what its moves do.
+constexpr int kMostMoves = 400;
+constexpr int kTurnsInACircle = 4;
+
+constexpr float kEdge = 20;
+constexpr float kShelfLine = InputManager::kShelfShare * kScreenSize.y;
+/// An item between these can be reached without scrolling.
+constexpr float kReachLeft = 150;
+constexpr float kReachRight = 930;
+/// Enough to begin a scroll, a drag, and a drag under the scroll-first controls.
+constexpr float kScrollStart = 60;
+constexpr float kDragStart = 45;
+constexpr float kRiseToDrag = 200;
+constexpr float kScrollStep = 30;
+constexpr float kSteerStep = InputManager::kPixelsPerCell / 2.0F;
+
+[[noreturn]] void Fail(std::string_view what, const ItemData& item) {
+    throw std::runtime_error(fmt::format("could not {} {}", what, item.GetObject().name));
+}
+
+Vec2 OnScreen(Vec3 point) { return {CameraManager::instance().MainCamera->WorldToScreenPoint(point)}; }
+
+Vec2 MiddleOnScreen(const ItemData& item) { return OnScreen(item.GetObject().ToWorld(item.bc->center)); }
+
+bool IsFreeOfUi(Vec2 point) { return !PointerEvents::ObjectAt(point); }
+
+bool Picks(const ItemData& item, Vec2 point) {
+    return Rect{Vec2(kEdge), kScreenSize - kEdge}.Contains(point) && IsFreeOfUi(point) &&
+           InputManager::ObjectAt(point).Get() == &item.GetObject();
+}
+
+/// Beside the shelf's items if need be: a scroll may begin anywhere below the shelf line.
+Vec2 PointToScrollFrom(float x) {
+    for (float y = kShelfLine - kEdge; y > 0; y -= kEdge) {
+        if (IsFreeOfUi({x, y})) return {x, y};
+    }
+    throw std::runtime_error("the shelf is covered");
+}
+
+}  // namespace
+
+SceneData& LevelInPlay() {
+    const Handle<SceneData> level = GameplayController::instance().sceneData;
+    if (!level) throw std::runtime_error("no level is in play");
+    return *level;
+}
+
+bool IsLevelPlayable() { return GameplayController::instance().sceneData && InputManager::instance().GetHandleInput(); }
+
+Int3 CellOf(const ItemData& item) {
+    return {glm::round(item.GetObject().Position() - LevelInPlay().sceneBoxRoot->Position())};
+}
+
+std::optional<Vec2> PickPoint(const ItemData& item) {
+    if (!item.bc->IsRunning()) return std::nullopt;
+    std::vector<Vec2> candidates{MiddleOnScreen(item)};
+    for (const Vec3 toFace : {Vec3(0), kUp * 0.45F, kForward * -0.45F, kRight * 0.45F}) {
+        for (const Int3 cube : item.Offsets())
+            candidates.push_back(OnScreen(item.GetObject().ToWorld(Vec3(cube) + toFace)));
+    }
+    for (const Vec2 candidate : candidates) {
+        const Vec2 point = glm::round(candidate);
+        if (Picks(item, point) && (item.isCheLi || point.y < kShelfLine)) return point;
+    }
+    return std::nullopt;
+}
+
+void LevelPlayer::WaitUntilPlayable() {
+    if (!_driver.WaitUntil(&IsLevelPlayable, kPatienceSeconds)) throw std::runtime_error("no level became playable");
+}
+
+Vec2 LevelPlayer::Reach(Item item) {
+    // An ad or a message may lie over the shelf for a moment.
+    _driver.WaitUntil([] { return IsFreeOfUi({kScreenSize.x / 2, kShelfLine}); }, kPatienceSeconds);
+    WaitForRest(item);
+    const auto isWithinReach = [&] {
+        const float x = MiddleOnScreen(*item).x;
+        const float scrolled = LevelInPlay().propBarDraw;
+        return item->isCheLi || ((x >= kReachLeft || scrolled == 0) && (x <= kReachRight || scrolled == 1));
+    };
+    constexpr int kMostSwipes = 20;
+    for (int swipes = 0; swipes < kMostSwipes && !isWithinReach(); ++swipes) {
+        ScrollTowards(item);
+        WaitForRest(item);
+    }
+    const std::optional<Vec2> point = PickPoint(*item);
+    if (!point) Fail("reach", *item);
+    return *point;
+}
+
+void LevelPlayer::ScrollTowards(Item item) {
+    const auto offCentre = [&] { return MiddleOnScreen(*item).x - kScreenSize.x / 2; };
+    const float way = offCentre() > 0 ? -1 : 1;
+    _pointer = PointToScrollFrom(way < 0 ? kReachRight : kReachLeft);
+    _driver.Down(_pointer);
+    MoveBy({way * kScrollStart, 0});
+    // The shelf lags behind the pointer, so stop while the item is still on its way to the middle.
+    const auto isFar = [&] { return offCentre() * -way > kReachRight - kScreenSize.x / 2; };
+    while (isFar() && _pointer.x > kEdge && _pointer.x < kScreenSize.x - kEdge) MoveBy({way * kScrollStep, 0});
+    // Held still before the release, or the shelf would coast.
+    constexpr int kStillFrames = 8;
+    for (int frame = 0; frame < kStillFrames; ++frame) _driver.Step();
+    _driver.Up();
+}
+
+void LevelPlayer::WaitForRest(Item item) {
+    const auto isAtRest = [&] {
+        return !IsTweening(item->GetObject()) && !IsTweening(*LevelInPlay().itemRoot) &&
+               InputManager::instance().inputState() == InputManager::InputState::Idle;
+    };
+    if (!_driver.WaitUntil(isAtRest, kPatienceSeconds)) Fail("wait for", *item);
+}
+
+void LevelPlayer::Turn(Item item, int taps) {
+    for (; taps > 0; --taps) {
+        const int before = item->GuanqianSpin;
+        _driver.Tap(Reach(item));
+        if (item->GuanqianSpin == before) Fail("turn", *item);
+    }
+}
+
+void LevelPlayer::MoveBy(Vec2 pixels) {
+    _pointer += pixels;
+    _driver.Move(_pointer);
+}
+
+void LevelPlayer::Lift(Item item) {
+    _pointer = Reach(item);
+    _driver.Down(_pointer);
+    MoveBy({0, PreLoader::abTestsConfig->AddRemoveItem && !item->isCheLi ? kRiseToDrag : kDragStart});
+    if (LevelInPlay().liftedItem == item) return;
+    _driver.Up();
+    Fail("lift", *item);
+}
+
+void LevelPlayer::Hold(Item item, int x, int z) {
+    Lift(item);
+    for (int moves = 0; moves < kMostMoves && item->isCheLi; ++moves) {
+        const Vec2 left(x - CellOf(*item).x, z - CellOf(*item).z);
+        if (left == Vec2(0)) return;
+        // One axis at a time: the scroll-first controls forget a part of a cell on the other.
+        MoveBy(glm::sign(left.x != 0 ? Vec2(left.x, 0) : left) * kSteerStep);
+    }
+    _driver.Up();
+    Fail(fmt::format("steer to column {}, {} the item", x, z), *item);
+}
+
+void LevelPlayer::Place(Item item, int x, int z) {
+    Hold(item, x, z);
+    _driver.Up();
+}
+
+void LevelPlayer::TakeOut(Item item) {
+    Lift(item);
+    for (int moves = 0; moves < kMostMoves && item->isCheLi; ++moves) MoveBy({0, -kSteerStep});
+    _driver.Up();
+    if (item->isCheLi) Fail("take out", *item);
+}
+
+int LevelPlayer::Solve(int most) {
+    WaitUntilPlayable();
+    int placed = 0;
+    for (const auto& [item, pose, cell] : SolutionOf(LevelInPlay())) {
+        if (placed == most || !IsLevelPlayable()) break;
+        if (item->isCheLi) continue;
+        for (int taps = 0; taps < kTurnsInACircle && item->Offsets() != pose; ++taps) Turn(item);
+        Place(item, cell.x, cell.z);
+        if (!item->isCheLi || CellOf(*item) != cell) Fail("find the solution's place free for", *item);
+        ++placed;
+    }
+    return placed;
+}
+
+}  // namespace playtest
