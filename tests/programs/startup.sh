@@ -11,3 +11,10 @@ refuses "no display" "$game"
 refuses "no Assets folder" "$game" --assets "$scratch"
 echo '<fontconfig/>' >"$scratch/fonts.conf"
 refuses "font" env FONTCONFIG_FILE="$scratch/fonts.conf" "$game"
+
+# The game needs a display to get as far as its configuration, so the playtest tool stands in for it.
+playtest=("$build/playtest" --assets "$scratch/prefix/share/snugload/Assets")
+echo '{"ABTestsConfig": ' >"$scratch/torn.json"
+refuses "torn.json is no JSON" "${playtest[@]}" --config "$scratch/torn.json"
+echo '{"Misspelt": {}}' >"$scratch/prefix/share/snugload/config/full.json"
+[[ $("${playtest[@]}" 2>&1 </dev/null) == *Misspelt* ]] || fail "the installed preset is not the default"

@@ -3,7 +3,6 @@
 #include "engine/core/clock.hpp"
 #include "engine/platform/desktop.hpp"
 #include "engine/platform/stores.hpp"
-#include "engine/scene/templates.hpp"
 #include "engine/ui/label.hpp"
 #include "publisher/analytics_storage_helper.hpp"
 #include "publisher/brelkit.hpp"
@@ -11,6 +10,7 @@
 #include "publisher/localization.hpp"
 #include "publisher/plane_mode_controller.hpp"
 #include "publisher/shop/shop.hpp"
+#include "engine/scene/templates.hpp"
 
 #include <gmock/gmock.h>
 
@@ -40,9 +40,8 @@ protected:
     }
 
     void OpenShop() {
-        Shop::Initialize(
-            LoadRecord<Zarnik::Shop::ShopStructureScriptable>("Assets/Publisher/ShopStructure.json").shopStructure,
-            {{0, LoadRecord<Zarnik::Shop::Items>("Assets/Publisher/TruckSkins.json").items}});
+        Shop::Initialize(LoadRecord<Zarnik::Shop::ShopStructureScriptable>("Assets/Publisher/ShopStructure.json").shopStructure,
+                         {{0, LoadRecord<Zarnik::Shop::Items>("Assets/Publisher/TruckSkins.json").items}});
         *Shop::askForCurrency = [this](auto) { return coins; };
         *Shop::askToPay = [this](auto, double price) {
             coins -= price;
@@ -139,8 +138,7 @@ TEST_F(Publisher, TheGuardHoldsPlayWhileOfflineOnlyWhenConfigured) {
     Quit();
 
     Start(R"({"PlaneModeConfig": {"enabled": true}})");
-    PlaneModeController::RegisterToInGameDisconnection([&] { outcomes.push_back(false); },
-                                                       [&] { outcomes.push_back(true); });
+    PlaneModeController::RegisterToInGameDisconnection([&] { outcomes.push_back(false); }, [&] { outcomes.push_back(true); });
     Run("online off");
     EXPECT_FALSE(PlaneModeController::TryStartGame([] { ADD_FAILURE(); }));
     ExpectAllLabelsFit();
@@ -180,8 +178,7 @@ TEST_F(Publisher, WithdrawnConsentStopsTheRecordButNotTheCounters) {
     EXPECT_EQ(AdditionalAnalyticsStorageHelper::GetGameCount111(), 0);
 
     Restart();
-    Brelkit::SubscribeOnInitFinishedEvent(
-        [&](const auto& result) { outcomes = {result.AdsConsentGranted, result.AnalyticsConsentGranted}; });
+    Brelkit::SubscribeOnInitFinishedEvent([&](const auto& result) { outcomes = {result.AdsConsentGranted, result.AnalyticsConsentGranted}; });
     Wait(0.1);
     EXPECT_THAT(outcomes, ElementsAre(true, false));
     EXPECT_EQ(AdditionalAnalyticsStorageHelper::GetGameCount111(), 2);
@@ -199,6 +196,39 @@ TEST_F(Publisher, TheRaterAsksUntilItHasAnAnswer) {
     Brelkit::TryToShowAppRater();
     Wait(1);
     EXPECT_FALSE(Shows("Having fun?"));
+}
+
+TEST_F(Publisher, ABoughtTruckIsPaidOnceAndKept) {
+    Start();
+    OpenShop();
+    ExpectAllLabelsFit();
+    const Zarnik::Shop::ItemConfig wanted = Shop::GetItems(0).back().config;
+    const auto selected = [] { return Shop::GetSelectedItem(0)->config.id; };
+
+    coins = wanted.price - 1;
+    Click(wanted.id);
+    Click("ShopScreen.Buy");
+    WaitForText("Not enough coins");
+    EXPECT_EQ(selected(), "classic");
+    ++coins;
+    Click("ShopScreen.Buy");
+    EXPECT_FALSE(FindControl("ShopScreen.Buy"));
+    EXPECT_EQ(coins, 0);
+
+    Restart();
+    Game().Step();
+    OpenShop();
+    EXPECT_EQ(selected(), wanted.id);
+    Shop::SetToDefaultItem(0);
+    EXPECT_EQ(selected(), "classic");
+    Click(wanted.id);
+    EXPECT_EQ(selected(), wanted.id);
+    Game().Press(Key::Escape);
+    EXPECT_FALSE(Shop::ShopIsShowing());
+
+    Service<SaveFile>().DeleteKey("Shop.Amount." + wanted.id);
+    OpenShop();
+    EXPECT_EQ(selected(), "classic") << "a selection that is not owned";
 }
 
 }  // namespace

@@ -15,14 +15,6 @@ DESCRIBE(Zarnik::Shop::ShopScreen) {
 }
 
 namespace Zarnik::Shop {
-namespace {
-
-void Replay(Object& effect) {
-    effect.SetActive(false);
-    effect.SetActive(true);
-}
-
-}  // namespace
 
 void ShopScreen::OnWake() { Shop::askToShow->Add({this, &ShopScreen::Open}); }
 
@@ -43,25 +35,24 @@ void ShopScreen::Open(std::optional<int> category) {
 void ShopScreen::Focus(int item) {
     _focus = item;
     Shop::Select(_category, item);
-    _refusal->SetActive(false);
-    Replay(*_arrival);
+    _arrival->SetActive(false);
+    _arrival->SetActive(true);
     Refresh();
 }
 
 void ShopScreen::Buy() {
     const PaymentType payment = Shop::GetCategory(_category).page.paymentType;
     const bool canAfford = (*Shop::askForCurrency)(payment) >= Shop::GetItems(_category)[_focus].config.price;
-    if (canAfford && Shop::Buy(_category, _focus)) {
-        Instantiate(_celebration, _celebration->Parent())->SetActive(true);
-    } else {
-        Replay(*_refusal);
-    }
+    const bool isBought = canAfford && Shop::Buy(_category, _focus);
     Refresh();
+    const Handle<Object> answer = isBought ? Instantiate(_celebration, _celebration->Parent()) : _refusal;
+    answer->SetActive(true);
 }
 
 void ShopScreen::Close() { Shop::Hide(); }
 
 void ShopScreen::Refresh() {
+    _refusal->SetActive(false);
     const auto items = Shop::GetItems(_category);
     if (items.empty()) return;
     for (int item = 0; item < std::ssize(_tiles); ++item) _tiles[item]->Show(items[item], item == _focus);
