@@ -3,6 +3,7 @@
 #include "engine/core/clock.hpp"
 #include "engine/platform/desktop.hpp"
 #include "engine/platform/stores.hpp"
+#include "engine/scene/templates.hpp"
 #include "engine/ui/label.hpp"
 #include "publisher/analytics_storage_helper.hpp"
 #include "publisher/brelkit.hpp"
@@ -10,7 +11,6 @@
 #include "publisher/localization.hpp"
 #include "publisher/plane_mode_controller.hpp"
 #include "publisher/shop/shop.hpp"
-#include "engine/scene/templates.hpp"
 
 #include <gmock/gmock.h>
 
@@ -40,8 +40,9 @@ protected:
     }
 
     void OpenShop() {
-        Shop::Initialize(LoadRecord<Zarnik::Shop::ShopStructureScriptable>("Assets/Publisher/ShopStructure.json").shopStructure,
-                         {{0, LoadRecord<Zarnik::Shop::Items>("Assets/Publisher/TruckSkins.json").items}});
+        Shop::Initialize(
+            LoadRecord<Zarnik::Shop::ShopStructureScriptable>("Assets/Publisher/ShopStructure.json").shopStructure,
+            {{0, LoadRecord<Zarnik::Shop::Items>("Assets/Publisher/TruckSkins.json").items}});
         *Shop::askForCurrency = [this](auto) { return coins; };
         *Shop::askToPay = [this](auto, double price) {
             coins -= price;
@@ -138,7 +139,8 @@ TEST_F(Publisher, TheGuardHoldsPlayWhileOfflineOnlyWhenConfigured) {
     Quit();
 
     Start(R"({"PlaneModeConfig": {"enabled": true}})");
-    PlaneModeController::RegisterToInGameDisconnection([&] { outcomes.push_back(false); }, [&] { outcomes.push_back(true); });
+    PlaneModeController::RegisterToInGameDisconnection([&] { outcomes.push_back(false); },
+                                                       [&] { outcomes.push_back(true); });
     Run("online off");
     EXPECT_FALSE(PlaneModeController::TryStartGame([] { ADD_FAILURE(); }));
     ExpectAllLabelsFit();
@@ -178,7 +180,8 @@ TEST_F(Publisher, WithdrawnConsentStopsTheRecordButNotTheCounters) {
     EXPECT_EQ(AdditionalAnalyticsStorageHelper::GetGameCount111(), 0);
 
     Restart();
-    Brelkit::SubscribeOnInitFinishedEvent([&](const auto& result) { outcomes = {result.AdsConsentGranted, result.AnalyticsConsentGranted}; });
+    Brelkit::SubscribeOnInitFinishedEvent(
+        [&](const auto& result) { outcomes = {result.AdsConsentGranted, result.AnalyticsConsentGranted}; });
     Wait(0.1);
     EXPECT_THAT(outcomes, ElementsAre(true, false));
     EXPECT_EQ(AdditionalAnalyticsStorageHelper::GetGameCount111(), 2);
