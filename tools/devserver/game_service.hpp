@@ -22,28 +22,30 @@ struct Reply {
     std::string body = "{}";
 };
 
-// Not a secret: it opens nothing but a server on the developer's own machine.
+/// Not a secret: it opens nothing but a server on the developer's own machine.
 inline constexpr const char* kLocalServerKey = "local-development";
 
 struct Options {
-    // 0 takes any free port.
+    /// 0 takes any free port.
     int port = 0;
+    /// How many requests can be under way at once, held ones included.
+    std::size_t threads = 8;
     std::string serverKey = kLocalServerKey;
     // Of the console's one user, "admin". Without it the console is closed.
     std::string consolePassword;
     std::int64_t sessionSeconds = 3600;
-    // Unix seconds; the system's clock when empty. It is called on the server's threads.
+    /// Unix seconds; the system's clock when empty. It is called on the server's threads.
     std::function<std::int64_t()> now;
-    // Makes user ids and tokens repeat from run to run.
+    /// Makes user ids and tokens repeat from run to run.
     std::optional<std::uint64_t> seed;
 };
 
 struct Database;
 
-// The rules of the development server, without the sockets: accounts, versioned storage, leaderboards and profiles,
-// all in memory. Any thread may call it.
+/// The rules of the development server, without the sockets: accounts, versioned storage, leaderboards and profiles,
+/// all in memory. Any thread may call it.
 //
-// It shares no record with the client on purpose, so that a misspelt member on either side fails a test.
+/// It shares no record with the client on purpose, so that a misspelt member on either side fails a test.
 class GameService {
 public:
     explicit GameService(Options options);
@@ -51,9 +53,9 @@ public:
 
     Reply Handle(const Request& request);
 
-    // A view behind the protocol, for tests.
+    /// A view behind the protocol, for tests.
     std::optional<std::string> StoredValue(const std::string& userId, const std::string& key) const;
-    // Writes as another device of the player would, whatever the version.
+    /// Writes as another device of the player would, whatever the version.
     void Store(const std::string& userId, const std::string& key, const std::string& value);
     void Erase(const std::string& userId, const std::string& key);
     bool HasAccount(const std::string& userId) const;

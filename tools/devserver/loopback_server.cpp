@@ -10,8 +10,6 @@ namespace devserver {
 namespace {
 
 constexpr const char* kAddress = "127.0.0.1";
-// Each held request occupies a thread.
-constexpr std::size_t kThreads = 32;
 constexpr std::size_t kLargestBody = std::size_t{4} << 20;
 
 // The library cannot close a connection on request, but it does so when a promised body fails to appear.
@@ -87,12 +85,13 @@ struct LoopbackServer::Listener {
 
 LoopbackServer::LoopbackServer(Options options) {
     const int wanted = options.port;
+    const std::size_t threads = options.threads;
     _listener = std::make_unique<Listener>(std::move(options));
 
     httplib::Server& http = _listener->http;
     const httplib::Server::Handler serve = std::bind_front(&Listener::Serve, _listener.get());
     http.Get(".*", serve).Post(".*", serve).Put(".*", serve).Delete(".*", serve);
-    http.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    http.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     // An idle connection would hold a thread, and keep the server from stopping for five seconds.
     http.set_keep_alive_max_count(1);
     http.set_tcp_nodelay(true);

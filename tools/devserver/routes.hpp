@@ -10,12 +10,12 @@
 #include <string_view>
 #include <vector>
 
-// What the route handlers share. Only the server's own sources include this.
+/// What the route handlers share. Only the server's own sources include this.
 namespace devserver {
 
 using Json = nlohmann::json;
 
-// Thrown by a handler to answer with an error.
+/// Thrown by a handler to answer with an error.
 struct Refusal {
     int httpStatus;
     int grpcStatus;
@@ -33,17 +33,17 @@ struct StoredObject {
     std::int64_t updateTime = 0;
 };
 
-// A collection and a key.
+/// A collection and a key.
 using ObjectId = std::pair<std::string, std::string>;
 
 struct Account {
     std::string displayName;
     std::map<ObjectId, StoredObject> objects;
-    // By leaderboard.
+    /// By leaderboard.
     std::map<std::string, int> scores;
 };
 
-// A provider's word and the player's name there.
+/// A provider's word and the player's name there.
 using IdentityId = std::pair<std::string, std::string>;
 
 struct Identity {
@@ -56,7 +56,7 @@ struct Grant {
     std::int64_t expiry = 0;
 };
 
-// Both by token.
+/// Both by token.
 using Grants = std::map<std::string, Grant>;
 
 struct Database {
@@ -71,19 +71,19 @@ struct Database {
 
     std::int64_t Now() const;
     std::string NewId();
-    // Refuses a token that is unknown, has expired or has outlived its account.
+    /// Refuses a token that is unknown, has expired or has outlived its account.
     std::string UserOf(const Grants& grants, const std::string& token) const;
     const StoredObject& Put(const std::string& userId, const ObjectId& id, std::string value);
 };
 
-// One authorised request.
+/// One authorised request.
 struct Call {
     Database& database;
     const Request& request;
     Json body;
-    // What stood for each "*" of the route's path.
+    /// What stood for each "*" of the route's path.
     std::vector<std::string> pathValues;
-    // Empty unless the route takes a player's session.
+    /// Empty unless the route takes a player's session.
     std::string userId;
 
     std::string Query(const std::string& key) const;

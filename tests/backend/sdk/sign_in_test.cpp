@@ -1,5 +1,7 @@
 #include "backend/accounts/deep_link.hpp"
 #include "backend/accounts/facebook.hpp"
+#include "backend/records/accounts.hpp"
+#include "backend/rest/tavrin_http_client.hpp"
 #include "backend/server/tavrin_timer.hpp"
 #include "cloud_test.hpp"
 #include "engine/platform/application.hpp"
@@ -111,6 +113,19 @@ TEST_F(SignIn, AnUnusableDeviceIdIsReplacedAndItsTokenDropped) {
         EXPECT_EQ(phone.Server().DeviceId().size(), 36) << state;
         EXPECT_NE(phone.Manager().UserId(), userId) << state;
     }
+}
+
+TEST_F(SignIn, TheDevelopmentServerChecksItsKeyAndRefreshesASession) {
+    Launch(phone);
+    const Server::ClientPtr client = phone.Server().NewClient();
+    TavrinHttp::TavrinHttpClient stranger("http", "127.0.0.1", server.Port(), "wrong", nullptr, false, 15, "", "");
+    const TavrinHttp::SessionRefreshRequest request{.token = phone.Server().Client()->Session()->RefreshToken()};
+    const auto refused = stranger.SessionRefreshAsync(request);
+    const auto granted = client->SessionRefreshAsync(request);
+    Settle();
+    EXPECT_THROW(refused.Result(), ::Tavrin::ApiResponseException);
+    EXPECT_EQ(granted.Result().user_id, phone.Manager().UserId());
+    EXPECT_THROW(devserver::LoopbackServer({.port = server.Port()}), std::runtime_error) << "the port is taken";
 }
 
 using Connection = EngineTest;

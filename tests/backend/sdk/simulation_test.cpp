@@ -83,7 +83,8 @@ private:
 class Simulation {
 public:
     explicit Simulation(int seed)
-        : _random(seed), _server({.sessionSeconds = 200, .now = [this] { return _now.load(); }, .seed = seed}) {}
+        : _random(seed),
+          _server({.threads = 1, .sessionSeconds = 200, .now = [this] { return _now.load(); }, .seed = seed}) {}
 
     void Run() {
         JoinAccounts();
