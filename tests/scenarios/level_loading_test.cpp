@@ -1,0 +1,143 @@
+#include "engine/platform/stores.hpp"
+#include "foundation/camera/camera_manager.hpp"
+#include "foundation/events/event_center.hpp"
+#include "foundation/save/progress.hpp"
+#include "puzzle/game/game_data.hpp"
+#include "puzzle/level/gameplay_controller.hpp"
+#include "puzzle/level/street.hpp"
+#include "scenarios/puzzle_scenario.hpp"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using testing::AllOf;
+using testing::Ge;
+using testing::Le;
+
+namespace playtest {
+namespace {
+
+class LevelLoading : public PuzzleScenario {
+protected:
+    static void Win() { EventCenter::Broadcast(EGameEvent::Scene_Clearance); }
+    static void Load(int level, bool replace) { GameplayController::instance().LoadScene(level, replace); }
+    static float LevelZ() { return LevelInPlay().GetObject().Position().z; }
+    static float CameraZFromLevel() { return CameraManager::instance().MainCameraPos().z - LevelZ(); }
+    static std::size_t LevelsOnTheStreet() { return Service<World>().FindAll<SceneData>().size(); }
+
+    /// The generator writes all its steps to the log as errors.
+    void AcceptGeneratorLog() {
+        for (const char* text : {"Random level xyz=", " ok", "Scenes full end"}) Log().TakeErrors(text);
+    }
+};
+
+TEST_F(LevelLoading, WonLevelsDriveOffAndTheStreetAndCameraKeepUp) {
+    Play();
+    const float cameraZ = CameraZFromLevel();
+    for (int wins = 1; wins <= 4; ++wins) {
+        Win();
+        Win();
+        Wait(2);
+        EXPECT_FALSE(IsLevelPlayable()) << "while the next one slides in";
+        Hand().WaitUntilPlayable();
+        EXPECT_EQ((std::array{Progress::Level(), Progress::CompleteLevel(), GameData::instance().levelId}),
+                  (std::array{wins + 1, wins + 1, wins + 1}));
+        EXPECT_EQ(LevelZ(), 30.0F * static_cast<float>(wins));
+    }
+    EXPECT_NEAR(CameraZFromLevel(), cameraZ, 1e-3F);
+    std::vector<std::string> segments;
+    for (const auto& segment : GameplayController::instance().sceneBgList)
+        segments.push_back(segment->GetObject().name);
+    EXPECT_EQ(segments, (std::vector<std::string>{"250", "300", "100", "150", "200"}));
+
+    EXPECT_EQ(Hand().Solve(2), 2);
+    Wait(8);
+    EXPECT_EQ(LevelsOnTheStreet(), 1);
+}
+
+TEST_F(LevelLoading, ALoadCutsShortWhatTheLevelBeforeWasDoing) {
+    Play();
+    const float cameraZ = CameraZFromLevel();
+    Win();
+    Wait(0.3);
+    Load(7, false);
+    Wait(0.3);
+    EXPECT_EQ(Progress::Level(), 2) << "the pending drive-off ran at once";
+    Load(8, false);
+    Hand().WaitUntilPlayable();
+    EXPECT_EQ(std::tuple(LevelInPlay().sceneId, LevelZ(), Progress::Level()), std::tuple(8, 30.0F, 2));
+
+    Win();
+    Wait(1.5);
+    Load(9, true);
+    Wait(9);
+    EXPECT_EQ(std::tuple(LevelInPlay().sceneId, LevelZ(), LevelsOnTheStreet()), std::tuple(9, 0.0F, 1));
+    EXPECT_EQ(std::ssize(LevelInPlay().itemDataList), LevelInPlay().levelInfoJsonData.itemCount);
+    EXPECT_NEAR(CameraZFromLevel(), cameraZ, 1e-3F);
+
+    LevelInPlay().GetObject().Destroy();
+    Game().Step();
+    EXPECT_FALSE(EventCenter::HasListeners(EGameEvent::GameInfoSlider));
+}
+
+TEST_F(LevelLoading, TheFlagsChooseTheTable) {
+    const std::tuple<const char*, int, std::string, int, int> cases[] = {
+        {R"("Onboarding": true, "CarDiversity": true)", 12, "SimpleOnboardingLevelInfoJsonData", 12, 12},
+        {R"("Onboarding": true, "CarDiversity": true)", 13, "LevelInfoJsonData", 13, 13},
+        {R"("OnboardingHard": true)", 4, "LevelInfoJsonData", 4, 4},
+        {"", 145, "LevelInfoJsonData", 1, 139},
+        {R"("CarDiversity": true)", 15, "CarVarietyLevelData", 51, 58},
+    };
+    for (const auto& [flags, level, table, lowest, highest] : cases) {
+        Play(level, flags);
+        EXPECT_EQ(LevelInPlay().levelTable, table) << level;
+        EXPECT_THAT(LevelInPlay().sceneId, AllOf(Ge(lowest), Le(highest)));
+    }
+    EXPECT_THAT(Service<Preferences>().GetInt("nextEasyLevel"), AllOf(Ge(25), Le(29)));
+}
+
+TEST_F(LevelLoading, BadEntriesAreSkippedAndTheLevelStillStarts) {
+    const std::string fixed = FixedBlock({1, 1, 1}, {0, 0, 0});
+    ProvideLevel("2_1_2", {"box_1.5_0_0_0_0", "box_0_0", "unicorn_0_0_0_0_0", "box_2_0_0_0_1", fixed, fixed,
+                           "piano_0_0_0_0_0", Block(1, 1, 1)});
+    Provide("Assets/_Game/Content/Item/piano.template.json", "{");
+    Play();
+    EXPECT_EQ(LevelInPlay().itemDataList.size(), 2);
+    EXPECT_EQ(Log().TakeErrors("Invalid entry"), 5);
+    EXPECT_EQ(Log().TakeErrors("piano.template.json"), 2);
+    Hand().Place(ItemAt(1), 1, 1);
+    EXPECT_FLOAT_EQ(LevelInPlay().FillRatio(), 1.0F / 3);
+}
+
+TEST_F(LevelLoading, ALevelOfAnInvalidSizeIsGeneratedOnceAndCanBeFilled) {
+    ProvideLevel("9_9", {Block(1, 1, 1)});
+    Play();
+    AcceptGeneratorLog();
+    EXPECT_EQ(Log().TakeErrors("Invalid truck size"), 1);
+    const std::string items = LevelInPlay().levelInfoJsonData.item;
+    EXPECT_EQ(LevelInPlay().FillRatio(), 0);
+
+    Play();
+    EXPECT_EQ(Log().TakeErrors("Read cache") + Log().TakeErrors("Invalid truck size"), 2);
+    EXPECT_EQ(LevelInPlay().levelInfoJsonData.item, items);
+    Run("solve");
+    EXPECT_EQ(LevelInPlay().FillRatio(), 1);
+}
+
+TEST_F(LevelLoading, AnEmptyOrBrokenCacheIsGeneratedAnewPastTheEndOfTheSizeList) {
+    Provide("Assets/_Game/Content/LevelDesignData/SimpleOnboardingLevelInfoJsonData.txt", "[]");
+    Play(13, R"("Onboarding": true)");
+    for (const std::string cached : {R"({"id":"","car":"3_3_6","itemCount":0,"item":""})", "{"}) {
+        Service<SaveFile>().Save("LevelConfig12", cached);
+        Load(12, true);
+        Wait(0.1);
+        Hand().WaitUntilPlayable();
+        EXPECT_EQ(LevelInPlay().Size(), Int3(3, 2, 3));
+        EXPECT_FALSE(LevelInPlay().itemDataList.empty());
+        EXPECT_NE(Service<SaveFile>().Load<std::string>("LevelConfig12"), cached);
+    }
+    AcceptGeneratorLog();
+}
+
+}  // namespace
+}  // namespace playtest

@@ -1,0 +1,50 @@
+#include "scenarios/puzzle_scenario.hpp"
+
+#include "puzzle/game/game_config.hpp"
+#include "puzzle/game/game_controller.hpp"
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+std::string TableAddress(std::string_view name) {
+    return fmt::format("{}{}.txt", GameConfig::levelDesignDataPath, name);
+}
+
+std::string BlockId(Int3 size) {
+    const Json table = Json::Parse(Files::Read(TableAddress("ItemConfigInfoJsonData")).value());
+    for (const auto& item : FromJson<std::vector<ItemConfigInfoJsonData>>(table)) {
+        if (Int3(item.width, item.hight, item.length) == size && item.count == size.x * size.y * size.z) return item.id;
+    }
+    throw std::invalid_argument("no item is a block of " + TruckSizeText(size));
+}
+
+}  // namespace
+
+void PuzzleScenario::ProvideLevel(std::string_view size, std::initializer_list<std::string> entries) {
+    LevelInfoJsonData level;
+    level.id = "1";
+    level.car = size;
+    level.itemCount = static_cast<int>(entries.size());
+    for (const std::string& entry : entries) level.item += (level.item.empty() ? "" : ",") + entry;
+    Provide(TableAddress("LevelInfoJsonData"), ToJson(std::vector{level}).Dump());
+}
+
+void PuzzleScenario::Play(int level, std::string_view flags) {
+    Configure(fmt::format(R"({{"ABTestsConfig": {{"ClientFeature": false{}{}}}}})", flags.empty() ? "" : ", ", flags));
+    Launch("mainScene");
+    Run(fmt::format("save Level {}", level));
+    Hand().WaitUntilPlayable();
+    GameController::instance().SetState(GameController::GameState::StartView);
+}
+
+std::string PuzzleScenario::Block(int width, int height, int length) {
+    return LevelEntry{BlockId({width, height, length})}.ToString();
+}
+
+std::string PuzzleScenario::FixedBlock(Int3 size, Int3 cell, int spin) {
+    return LevelEntry{BlockId(size), cell, spin, 1}.ToString();
+}
+
+}  // namespace playtest
