@@ -110,17 +110,17 @@ void ExpectFit(const CarData& car, Int3 cells) {
 
 class Truck : public EngineTest {
 protected:
-static void ExpectFitBeforeAndAfterARaise(std::string_view skin, Int3 cells, bool variety) {
-    SCOPED_TRACE(fmt::format("{} {}x{}x{}{}", skin, cells.x, cells.y, cells.z, variety ? ", variant" : ""));
-    const Handle<CarData> car = MakeTruck(skin, cells, variety);
-    ExpectFit(*car, cells);
+    static void ExpectFitBeforeAndAfterARaise(std::string_view skin, Int3 cells, bool variety) {
+        SCOPED_TRACE(fmt::format("{} {}x{}x{}{}", skin, cells.x, cells.y, cells.z, variety ? ", variant" : ""));
+        const Handle<CarData> car = MakeTruck(skin, cells, variety);
+        ExpectFit(*car, cells);
 
-    Object& root = car->GetObject();
-    root.SetLocalScale(root.LocalScale() + Vec3(0, TruckFit::kScalePerRaisedCell, 0));
-    Step();
-    ExpectFit(*car, cells + Int3(0, 1, 0));
-    root.Destroy();
-}
+        Object& root = car->GetObject();
+        root.SetLocalScale(root.LocalScale() + Vec3(0, TruckFit::kScalePerRaisedCell, 0));
+        Step();
+        ExpectFit(*car, cells + Int3(0, 1, 0));
+        root.Destroy();
+    }
 };
 
 TEST_F(Truck, EverySkinEnclosesExactlyTheCellsInEverySize) {

@@ -1,9 +1,6 @@
 #include "engine/render/orbit_rig.hpp"
-#include "playtest/level_player.hpp"
-#include "puzzle/item/item_data.hpp"
-#include "puzzle/level/scene_data.hpp"
 #include "puzzle/truck/grid_line_info.hpp"
-#include "scenarios/scenario.hpp"
+#include "scenarios/puzzle_scenario.hpp"
 
 #include <fmt/core.h>
 
@@ -14,23 +11,8 @@ namespace {
 using namespace engine;
 using namespace playtest;
 
-class TruckScenario : public Scenario {
+class TruckScenario : public PuzzleScenario {
 protected:
-    /// Starts a level of one's own making: its size, and its items as the level tables write them.
-    SceneData& Start(std::string_view size, std::string_view items) {
-        Provide("Assets/_Game/Content/LevelDesignData/LevelInfoJsonData.txt",
-                fmt::format(R"([{{"id": "20", "car": "{}", "item": "{}"}}])", size, items));
-        return Start(20);
-    }
-
-    SceneData& Start(int level) {
-        Configure(R"({"ABTestsConfig": {"ClientFeature": false}})");
-        Launch("mainScene");
-        Run(fmt::format("save Level {}", level));
-        LevelPlayer(Game()).WaitUntilPlayable();
-        return LevelInPlay();
-    }
-
     /// The markers that show, as "name@height:colour".
     static std::string Markers() {
         std::string shown;
@@ -45,12 +27,12 @@ protected:
 };
 
 TEST_F(TruckScenario, MarkersShowWhereEachColumnWouldLand) {
-    SceneData& level = Start("3_2_3", "box_0_0_0_0_1,box_0_0_2_0_1,box_0_1_2_0_1,trunk_0_0_0_0_0");
-    LevelPlayer player(Game());
-    const Handle<ItemData> bar = level.itemDataList.back();
+    ProvideLevel("3_2_3",
+                 {Block(2, 1, 1), Block(1, 1, 1), FixedBlock({1, 1, 1}, {0, 0, 0}), FixedBlock({1, 2, 1}, {0, 0, 2})});
+    Play();
     const auto markersOver = [&](int x, int z) {
-        player.Hold(bar, x, z);
-        const std::string markers = Markers();
+        Hand().Hold(ItemAt(0), x, z);
+        std::string markers = Markers();
         Run("up");
         Wait(1);
         return markers;
@@ -62,17 +44,20 @@ TEST_F(TruckScenario, MarkersShowWhereEachColumnWouldLand) {
 }
 
 TEST_F(TruckScenario, TheWidestTruckMovesItsItemsAndMarkersWithItsGrid) {
-    SceneData& level = Start("5_3_6", "box_0_0_0_0_1,box_0_0_0_0_0");
+    ProvideLevel("5_3_6", {FixedBlock({1, 1, 1}, {0, 0, 0}), Block(1, 1, 1)});
+    Play();
+    const SceneData& level = LevelInPlay();
     EXPECT_EQ(level.sceneBoxRoot->Position(), Vec3(-1, 0, 0));
-    EXPECT_EQ(level.itemDataList.front()->GetObject().Position(), Vec3(-1, 0, 0));
+    EXPECT_EQ(ItemAt(0)->GetObject().Position(), Vec3(-1, 0, 0));
     EXPECT_EQ(level.GridLineInfoList[0][0]->GetObject().Position(), Vec3(-1, 0, 0));
     EXPECT_EQ(Find<OrbitRig>()->maxDistance, 20);
 }
 
 TEST_F(TruckScenario, TheFullestLevelStaysWithinTheDrawingBudget) {
-    const SceneData& level = Start(139);
-    const auto waiting = std::ranges::count_if(level.itemDataList, [](const auto& item) { return !item->isCheLi; });
-    LevelPlayer(Game()).Solve(static_cast<int>(waiting) - 1);
+    Play(139);
+    const auto waiting =
+        std::ranges::count_if(LevelInPlay().itemDataList, [](const auto& item) { return !item->isCheLi; });
+    Hand().Solve(static_cast<int>(waiting) - 1);
     const Json stats = Run("stats");
     EXPECT_LE(stats.At("draws").AsInt(), 100);
     EXPECT_LE(stats.At("triangles").AsInt(), 80'000);
