@@ -1,4 +1,5 @@
 #include "engine/platform/stores.hpp"
+#include "engine/scene/scenes.hpp"
 #include "foundation/camera/camera_manager.hpp"
 #include "foundation/events/event_center.hpp"
 #include "foundation/save/progress.hpp"
@@ -78,6 +79,17 @@ TEST_F(LevelLoading, ALoadCutsShortWhatTheLevelBeforeWasDoing) {
     LevelInPlay().GetObject().Destroy();
     Game().Step();
     EXPECT_FALSE(EventCenter::HasListeners(EGameEvent::GameInfoSlider));
+}
+
+TEST_F(LevelLoading, TheSceneCanBeLeftDuringALoadAndStartedAgain) {
+    Play();
+    Win();
+    Wait(1.5);
+    Load(5, true);
+    Service<Scenes>().Load("mainScene");
+    Wait(0.5);
+    EXPECT_EQ(Hand().Solve(2), 2);
+    EXPECT_EQ(std::tuple(LevelInPlay().sceneId, LevelZ(), LevelsOnTheStreet()), std::tuple(2, 0.0F, 1));
 }
 
 TEST_F(LevelLoading, TheFlagsChooseTheTable) {

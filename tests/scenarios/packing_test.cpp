@@ -1,3 +1,4 @@
+#include "engine/core/clock.hpp"
 #include "engine/platform/stores.hpp"
 #include "engine/ui/image.hpp"
 #include "foundation/events/event_center.hpp"
@@ -91,6 +92,45 @@ TEST_F(Packing, ADragMovesACellForEveryFiftyPixelsAndStopsAtTheWalls) {
     EXPECT_TRUE(ItemAt(0)->isCheLi);
     Game().Move(press + Vec2(0, -300));
     EXPECT_FALSE(ItemAt(0)->isCheLi);
+}
+
+TEST_F(Packing, TheMeshTurnsWithTheCubesHoweverFastTheTapsCome) {
+    ProvideLevel("4_2_5", {Block(3, 1, 1)});
+    Play();
+    const Item item = ItemAt(0);
+    const Vec2 point = Hand().Reach(item);
+    const std::vector<Int3> unturned = item->Offsets();
+    const auto expectMeshAroundCubes = [&] {
+        Wait(0.5);
+        const Bounds mesh = ModelBounds(item->GetObject());
+        EXPECT_LT(glm::distance(mesh.Center(), item->bc->center), 0.25F);
+        EXPECT_LT(glm::distance(mesh.Size(), item->bc->size), 0.5F);
+    };
+    Game().Tap(point);
+    expectMeshAroundCubes();
+    EXPECT_EQ(item->bc->size, Vec3(1, 1, 3));
+    for (int taps = 0; taps < 3; ++taps) Game().Tap(PickPoint(*item).value());
+    expectMeshAroundCubes();
+    EXPECT_EQ(item->Offsets(), unturned);
+}
+
+TEST_F(Packing, TheOfflineGuardHoldsUpTheFirstMoveAndStopsTimeInPlay) {
+    Configure(R"({"ABTestsConfig": {"ClientFeature": false}, "PlaneModeConfig": {"enabled": true}})");
+    Launch("mainScene");
+    Hand().WaitUntilPlayable();
+    GameController::instance().SetState(GameController::GameState::StartView);
+    Run("online off");
+    EXPECT_THROW(Hand().Turn(ItemAt(0)), std::runtime_error);
+    EXPECT_EQ(Run("level").At("state").AsString(), "StartView");
+    EXPECT_TRUE(TakeEvents("analytics", "game_started").empty());
+
+    Run("online on");
+    Hand().Turn(ItemAt(0));
+    for (const bool online : {false, true}) {
+        Run(online ? "online on" : "online off");
+        Wait(1);
+        EXPECT_EQ(Service<Clock>().TimeScale(), online ? 1 : 0);
+    }
 }
 
 TEST_F(Packing, ASidewaysMoveInTheTruckDragsOnlyWithBetterControls) {

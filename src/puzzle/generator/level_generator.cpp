@@ -14,7 +14,7 @@ using namespace engine;
 
 namespace {
 
-/// The booster bar takes room from the bottom of the screen.
+/// Lowers the picture under the meta flow's taller HUD.
 constexpr float kMetaCameraRaise = 1;
 
 constexpr float kDesignerDistance = 25;
