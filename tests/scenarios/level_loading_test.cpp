@@ -86,7 +86,7 @@ TEST_F(LevelLoading, TheSceneCanBeLeftDuringALoadAndStartedAgain) {
     Win();
     Wait(1.5);
     Load(5, true);
-    Service<Scenes>().Load("mainScene");
+    Service<Scenes>().LoadAsync("mainScene");
     Wait(0.5);
     EXPECT_EQ(Hand().Solve(2), 2);
     EXPECT_EQ(std::tuple(LevelInPlay().sceneId, LevelZ(), LevelsOnTheStreet()), std::tuple(2, 0.0F, 1));
