@@ -9,6 +9,7 @@
 #include "foundation/sound/ui_sound.hpp"
 #include "frameworks/signals/signal_hub.hpp"
 #include "publisher/localization.hpp"
+#include "puzzle/boosters/boosters_manager.hpp"
 #include "screens/lives/lives_manager.hpp"
 #include "screens/shell/blackout_fader.hpp"
 #include "screens/shell/level_manager.hpp"
@@ -17,7 +18,9 @@ using namespace engine;
 
 namespace Game {
 
-DESCRIBE(Game::ProjectInstaller) { FIELDS(BrelkitTemplate, LocalizationManagerTemplate, BlackoutFaderTemplate); }
+DESCRIBE(Game::ProjectInstaller) {
+    FIELDS(BrelkitTemplate, LocalizationManagerTemplate, BoosterManagerTemplate, BlackoutFaderTemplate);
+}
 
 DESCRIBE(Game::LoadingInstaller) {}
 
@@ -28,6 +31,7 @@ void ProjectInstaller::Setup() {
     FromNew<GameDataMeta>();
     Spawn(BrelkitTemplate);
     BindObject(*Spawn(LocalizationManagerTemplate).Get<Zarnik::Distribution::Localization>());
+    BindObject(*Spawn(BoosterManagerTemplate).Get<BoostersManager>());
     FromNewComponent<LevelManager>();
     FromNewComponent<DataInspector>();
     FromNewComponent<LivesManager>();

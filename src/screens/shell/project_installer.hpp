@@ -12,6 +12,7 @@ public:
 
     engine::Handle<engine::Object> BrelkitTemplate;
     engine::Handle<engine::Object> LocalizationManagerTemplate;
+    engine::Handle<engine::Object> BoosterManagerTemplate;
     engine::Handle<engine::Object> BlackoutFaderTemplate;
 
 private:
