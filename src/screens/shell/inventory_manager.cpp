@@ -1,6 +1,7 @@
 #include "screens/shell/inventory_manager.hpp"
 
 #include "foundation/save/game_data_meta.hpp"
+#include "publisher/shop/shop.hpp"
 #include "screens/shell/game_signals.hpp"
 
 namespace Game {
@@ -11,7 +12,11 @@ DESCRIBE(Game::InventoryManager) {
     IMPLEMENTS(IInitializable);
 }
 
-void InventoryManager::Init() { _coins = _gameData->GetCoins(); }
+void InventoryManager::Init() {
+    _coins = _gameData->GetCoins();
+    // The skin shop outlives the scenes, and pays straight from the stored balance.
+    Zarnik::Shop::Shop::paymentSucceeded->Add({this, [this](const Zarnik::Shop::Page&) { Refresh(); }});
+}
 
 void InventoryManager::AddCoins(int amount) {
     _gameData->AddCoins(amount);

@@ -1,6 +1,7 @@
 #include "screens/shell/puzzle_screens.hpp"
 
 #include "frameworks/screens/ui_frame.hpp"
+#include "screens/customers/client_manager.hpp"
 #include "screens/shell/inventory_manager.hpp"
 #include "screens/shell/level_manager.hpp"
 
@@ -8,7 +9,7 @@ using namespace engine;
 
 DESCRIBE(PuzzleScreens) { INJECTED(_inventoryManager, _levelManager, _uiFrame); }
 
-void PuzzleScreens::StartCustomers() {}
+void PuzzleScreens::StartCustomers() { (*ClientManager::instance)->Init(); }
 
 void PuzzleScreens::DealGoldenItem(SceneData& /*level*/) {}
 
