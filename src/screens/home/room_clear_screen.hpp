@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/object.hpp"
+#include "frameworks/screens/ui_screen.hpp"
+
+class GameDataMeta;
+
+namespace Ostrel::UIFramework {
+class UIFrame;
+}
+
+/// Congratulates on a full room or home. Its one button leads to the gift, whose exit leaves the scene.
+class RoomClearScreen : public Ostrel::UIFramework::UIScreen<> {
+public:
+    REFLECT(RoomClearScreen, UIScreen)
+
+    enum class Cleared { Room, FirstHome, LaterHome };
+
+    void SetText(Cleared choice);
+    /// Works once.
+    void OnclickOpenGift();
+
+    engine::Handle<engine::Object> roomClearText;
+    /// Tells of the rent, which only the menu pays.
+    engine::Handle<engine::Object> houseClearTextfirst;
+    engine::Handle<engine::Object> houseClearText;
+    engine::Handle<engine::Object> hundredGoldText;
+    engine::Handle<engine::Object> twoHundredGoldText;
+
+private:
+    /// The save record has moved on to the next room by then.
+    int ChooseGift() const;
+
+    engine::Handle<GameDataMeta> _GameData;
+    bool _giftOpened = false;
+};
