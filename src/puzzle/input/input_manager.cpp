@@ -55,9 +55,8 @@ void InputManager::Init() {
     CalculateMinMaxTouchDist();
     OnHandleInput(false);
     Tick::AddUpdate({this, &InputManager::Step});
-    if (!std::exchange(_isListening, true)) {
-        EventCenter::AddListener(EGameEvent::Input_IsCanHandleInput, this, &InputManager::OnHandleInput);
-    }
+    // Every time, because the HUD takes all listeners with it when the scene goes.
+    EventCenter::AddListener(EGameEvent::Input_IsCanHandleInput, this, &InputManager::OnHandleInput);
 }
 
 void InputManager::Clear() { Tick::RemoveUpdate({this, &InputManager::Step}); }

@@ -81,7 +81,6 @@ private:
     float maxVertDistForHorScroll = 0;
 
     InputState _inputState = InputState::Idle;
-    bool _isListening = false;
     bool m_IsCanHandleInput = false;
     engine::Vec2 touchLastPosition{0};
     /// The press; a scroll pulls it after the pointer.

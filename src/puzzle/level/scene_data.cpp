@@ -132,6 +132,8 @@ void SceneData::DriveOff() {
 void SceneData::Clear() {
     InitLevelAsync_Instance.Stop();
     if (!std::exchange(_isListening, false)) return;
+    // When the whole scene goes, the HUD may have dropped every listener already.
+    if (!EventCenter::HasListeners(EGameEvent::GameInfoSlider)) return;
     EventCenter::RemoveListener(EGameEvent::GameInfoSlider, this, &SceneData::GameInfoSlider);
     EventCenter::RemoveListener(EGameEvent::Scene_Clearance, this, &SceneData::Clearance);
 }

@@ -1,0 +1,90 @@
+// The ways out of a level: a win, a loss and the reset button.
+
+#include "screens/hud/main_ui.hpp"
+
+#include "engine/core/log.hpp"
+#include "foundation/boot/pre_loader.hpp"
+#include "foundation/clock/tick.hpp"
+#include "foundation/events/event_center.hpp"
+#include "foundation/sound/ui_sound.hpp"
+#include "publisher/brelkit.hpp"
+#include "puzzle/game/game_controller.hpp"
+#include "puzzle/game/game_data.hpp"
+#include "puzzle/level/gameplay_controller.hpp"
+#include "screens/hud/props_load_ui.hpp"
+
+using namespace engine;
+using GameState = GameController::GameState;
+
+namespace {
+
+constexpr float kClearanceDelay = 1;
+constexpr float kRestartDelay = 1;
+
+void ReloadLevel() { GameplayController::instance().LoadScene(GameData::instance().levelId, /*isDestroyScene=*/true); }
+
+}  // namespace
+
+void MainUi::NextButtonClicked() {
+    if (!IsPlaying()) return;
+    Win();
+    ShowEndGameFS();
+    Log::Info("nextBtn");
+}
+
+void MainUi::ShowEndGameAfterRV(bool complete) {
+    if (!IsPlaying()) return;
+    GameController& game = GameController::instance();
+    if (!complete) {
+        game.SetState(GameState::Gameplay);
+        return;
+    }
+    Win();
+    Log::Info("SkipRV complete");
+    game.gameEndReason = GameController::GameEndReason::SkipRV;
+    game.SetState(GameState::GameplayEnd);
+    ShowEndGameGeneric();
+}
+
+void MainUi::Win() {
+    _phase = Phase::Won;
+    // Now, because by the time an interstitial closes the next level may be in play.
+    endGameGoldCount = CountReward();
+    gameInfo.skipBtn->GetObject().SetActive(false);
+    HideHints();
+    Tick::AddCallback({this, [] { EventCenter::Broadcast(EGameEvent::Scene_Clearance); }}, kClearanceDelay);
+}
+
+void MainUi::ShowEndGameFS() {
+    GameController::instance().SetState(GameState::GameplayEnd);
+    const ABTestsConfig& config = *PreLoader::abTestsConfig;
+    if (config.AdBeforeEndGameUIEnabled && GameData::instance().levelId >= config.MinLevelBeforeFirstFSAd) {
+        Brelkit::ShowInterstitial({this, [this](bool) { ShowEndGameGeneric(); }},
+                                  config.AdBeforeEndGameUI_ignoreConditions, AdPlacements::AdBeforeEndGameUI);
+    } else {
+        ShowEndGameGeneric();
+    }
+}
+
+void MainUi::ShowDie() {
+    if (!IsPlaying()) return;
+    _phase = Phase::Lost;
+    gameInfo.skipBtn->GetObject().SetActive(false);
+    HideHints();
+    dieInfo.rootGo->SetActive(true);
+    PlayUiSound(UiSound::Error);
+    Tick::AddCallback({this, &MainUi::DieRestart}, kRestartDelay);
+}
+
+void MainUi::DieRestart() {
+    if (_phase != Phase::Lost) return;
+    ShowGame();
+    ReloadLevel();
+}
+
+void MainUi::RestartLevel() {
+    if (!IsPlaying() || !GameplayController::instance().sceneData) return;
+    ShowGame();
+    propsLoadUI->ShowPropsLoading();
+    ReloadLevel();
+}

@@ -1,0 +1,100 @@
+// How the HUD answers the puzzle's reports of the truck's fill.
+
+#include "screens/hud/main_ui.hpp"
+
+#include "engine/core/clock.hpp"
+#include "engine/core/random.hpp"
+#include "engine/scene/box_collider.hpp"
+#include "engine/scene/templates.hpp"
+#include "engine/ui/ui_tweens.hpp"
+#include "foundation/boot/pre_loader.hpp"
+#include "foundation/camera/camera_manager.hpp"
+#include "puzzle/item/item_data.hpp"
+#include "puzzle/game/game_controller.hpp"
+#include "puzzle/level/gameplay_controller.hpp"
+#include "screens/hud/undo_button_visual_changes.hpp"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFillSeconds = 0.1F;
+constexpr float kPopSeconds = 0.5F;
+constexpr float kLeaveSeconds = 0.25F;
+constexpr float kWordHoldSeconds = 0.3F;
+constexpr float kMetaWordScale = 1.5F;
+constexpr float kCoinHoldSeconds = 0.1F;
+constexpr float kCoinRise = 150;
+
+}  // namespace
+
+bool IsSkipOnOffer(bool canFinish) {
+    const SkipLevelRVConfig& config = *PreLoader::skipLevelRvConfig;
+    const float played = static_cast<float>(Service<Clock>().Time()) - GameController::instance().levelStartTime;
+    return config.enabled && !canFinish && played > config.delayToDisplaySkipRV;
+}
+
+void MainUi::UpdateUiProgressBar(bool isClearance, float bili, bool isCarRoof, Handle<ItemData> addgoldItem) {
+    // What the level was won with stands.
+    if (_phase == Phase::Won) return;
+    const bool ownsButtons = !IsMetaFlow();
+
+    TweenFill(*gameInfo.progressBar, bili, kFillSeconds);
+    if (PreLoader::abTestsConfig->GameMeta) ForwardProgressToMetaHud(bili, isClearance, isCarRoof);
+    SetEncouragementText(bili);
+    if (ownsButtons) gameInfo.nextBtn->SetActive(isClearance);
+    gameInfo.skipBtn->GetObject().SetActive(ownsButtons && IsPlaying() && IsSkipOnOffer(isClearance));
+    clearanceRatio = bili;
+    GameplayController::instance().clearanceRatio = bili;
+    if (ownsButtons) ShowUndo(isCarRoof);
+    gameInfo.carRoofShengyin->SetActive(isCarRoof);
+    if (addgoldItem) PopCoins(*addgoldItem);
+    if (bili >= 1) NextButtonClicked();
+}
+
+void MainUi::ShowUndo(bool isCarRoof) {
+    gameInfo.chehuiItemBtn->SetActive(isCarRoof || PreLoader::abTestsConfig->CancelButtonAllTime);
+    gameInfo.chehuiItemBtn->Get<UndoButtonVisualChanges>()->UpdateVisuals();
+}
+
+void MainUi::SetEncouragementText(float ratio) {
+    const auto passes = [ratio](bool& passed, float threshold) {
+        return ratio >= threshold && !std::exchange(passed, true);
+    };
+    // All three are asked, so that one big item earns one word and leaves none owing.
+    const bool quarter = passes(bili25, 0.25F);
+    const bool half = passes(bili50, 0.5F);
+    const bool most = passes(bili80, 0.8F);
+    if (quarter || half || most) ShowEncouragement();
+}
+
+void MainUi::ShowEncouragement() {
+    const std::vector<std::string> words = SplitText(encouragementStr, ',');
+    gameInfo.encouragementText->text = Service<Random>().Pick(words);
+
+    Object& word = gameInfo.encouragementText->GetObject();
+    _encouragement.Kill();
+    word.SetLocalScale(0);
+    word.SetActive(true);
+    _encouragement = Sequence(word)
+                         .Append(TweenScale(word, IsMetaFlow() ? kMetaWordScale : 1, kPopSeconds).SetEase(Ease::OutBack))
+                         .AppendInterval(kWordHoldSeconds)
+                         .Append(TweenScale(word, 0, kLeaveSeconds).SetEase(Ease::Linear))
+                         .OnComplete({&word, [&word] { word.SetActive(false); }});
+}
+
+void MainUi::PopCoins(const ItemData& item) {
+    int cubes = static_cast<int>(item.goList.size());
+    if (PreLoader::abTestsConfig->GameMeta) cubes += item.crunchedItemsCount;
+    const Vec3 centre = item.GetObject().Position() - 0.5F + item.bc->size / 2.0F;
+
+    Object& popup = *Instantiate(gameInfo.addGoldModel, gameInfo.rootGo);
+    popup.FindDescendant("count")->Get<Label>()->text = "+" + std::to_string(goldBeishu * cubes);
+    popup.SetAnchoredPosition(CameraManager::instance().WorldToScreenPoint(centre));
+    popup.SetLocalScale(0);
+    Sequence(popup)
+        .Append(TweenScale(popup, 1, kPopSeconds).SetEase(Ease::OutBack))
+        .AppendInterval(kCoinHoldSeconds)
+        .Append(TweenAnchoredPosition(popup, Axis::Y, kCoinRise, kLeaveSeconds).SetRelative())
+        .OnComplete({&popup, &Object::Destroy});
+}
