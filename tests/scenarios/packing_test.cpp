@@ -118,7 +118,6 @@ TEST_F(Packing, TheOfflineGuardHoldsUpTheFirstMoveAndStopsTimeInPlay) {
     Configure(R"({"ABTestsConfig": {"ClientFeature": false}, "PlaneModeConfig": {"enabled": true}})");
     Launch("mainScene");
     Hand().WaitUntilPlayable();
-    GameController::instance().SetState(GameController::GameState::StartView);
     Run("online off");
     EXPECT_THROW(Hand().Turn(ItemAt(0)), std::runtime_error);
     EXPECT_EQ(Run("level").At("state").AsString(), "StartView");

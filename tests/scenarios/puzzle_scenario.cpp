@@ -1,7 +1,6 @@
 #include "scenarios/puzzle_scenario.hpp"
 
 #include "puzzle/game/game_config.hpp"
-#include "puzzle/game/game_controller.hpp"
 
 using namespace engine;
 
@@ -36,7 +35,6 @@ void PuzzleScenario::Play(int level, std::string_view flags) {
     Launch("mainScene");
     Run(fmt::format("save Level {}", level));
     Hand().WaitUntilPlayable();
-    GameController::instance().SetState(GameController::GameState::StartView);
 }
 
 std::string PuzzleScenario::Block(int width, int height, int length) {

@@ -9,8 +9,8 @@
 #include "engine/ui/ui_tweens.hpp"
 #include "foundation/boot/pre_loader.hpp"
 #include "foundation/camera/camera_manager.hpp"
-#include "puzzle/item/item_data.hpp"
 #include "puzzle/game/game_controller.hpp"
+#include "puzzle/item/item_data.hpp"
 #include "puzzle/level/gameplay_controller.hpp"
 #include "screens/hud/undo_button_visual_changes.hpp"
 
@@ -76,11 +76,12 @@ void MainUi::ShowEncouragement() {
     _encouragement.Kill();
     word.SetLocalScale(0);
     word.SetActive(true);
-    _encouragement = Sequence(word)
-                         .Append(TweenScale(word, IsMetaFlow() ? kMetaWordScale : 1, kPopSeconds).SetEase(Ease::OutBack))
-                         .AppendInterval(kWordHoldSeconds)
-                         .Append(TweenScale(word, 0, kLeaveSeconds).SetEase(Ease::Linear))
-                         .OnComplete({&word, [&word] { word.SetActive(false); }});
+    _encouragement =
+        Sequence(word)
+            .Append(TweenScale(word, IsMetaFlow() ? kMetaWordScale : 1, kPopSeconds).SetEase(Ease::OutBack))
+            .AppendInterval(kWordHoldSeconds)
+            .Append(TweenScale(word, 0, kLeaveSeconds).SetEase(Ease::Linear))
+            .OnComplete({&word, [&word] { word.SetActive(false); }});
 }
 
 void MainUi::PopCoins(const ItemData& item) {
