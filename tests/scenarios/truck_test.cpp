@@ -54,7 +54,7 @@ TEST_F(TruckScenario, TheWidestTruckMovesItsItemsAndMarkersWithItsGrid) {
 }
 
 TEST_F(TruckScenario, TheFullestLevelStaysWithinTheDrawingBudget) {
-    Play(139);
+    Play(104);
     const auto waiting =
         std::ranges::count_if(LevelInPlay().itemDataList, [](const auto& item) { return !item->isCheLi; });
     Hand().Solve(static_cast<int>(waiting) - 1);
