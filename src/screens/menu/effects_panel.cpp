@@ -32,7 +32,7 @@ float BurstOffset() { return static_cast<float>(Service<EffectRandom>().Range(-k
 
 }  // namespace
 
-DESCRIBE(EffectsPanel) {
+DESCRIBE(Game::EffectsPanel) {
     FIELDS(effectImage, effectTemplate, starTemplate, coinTemplate, heartTemplate, messageEffect, messageLocation,
            errorMessageEffect, errorMessageLocation, LoadingPanel, errorMessagePanel, winEffect, winEffectLocation,
            coinSprite, heartSprite);

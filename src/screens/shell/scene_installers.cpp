@@ -6,6 +6,7 @@
 #include "frameworks/screens/ui_frame.hpp"
 #include "screens/leftovers/mobile_notification_manager.hpp"
 #include "screens/leftovers/upgrade_manager.hpp"
+#include "screens/menu/game_loc_service.hpp"
 #include "screens/shell/inventory_manager.hpp"
 
 using namespace engine;
@@ -45,6 +46,7 @@ DESCRIBE(Game::MainInstaller) {}
 void Game::MainInstaller::Setup() {
     FromNew<InventoryManager>();
     FromNew<UpgradeManager>();
+    FromNew<GameLocService>();
     FromNew<MobileNotificationManager>();
     BindScreens();
 }
@@ -53,5 +55,6 @@ DESCRIBE(Game::HomeDecoartionInstaller) {}
 
 void Game::HomeDecoartionInstaller::Setup() {
     FromNew<InventoryManager>();
+    FromNew<GameLocService>();
     BindScreens();
 }
