@@ -17,9 +17,9 @@ struct Language {
 };
 
 constexpr Language kButtonTextToLanguageCode[] = {
-    {"English", "EN"},    {"Deutsch", "DE"},    {"Italiano", "IT"},   {"Español", "ES"},
-    {"Français", "FR"},   {"Português", "PT"},  {"Nederlands", "NL"}, {"简体中文", "ZHSI"},
-    {"繁體中文", "ZHTR"}, {"日本語", "JA"}, {"Русский", "RU"},
+    {"English", "EN"},    {"Deutsch", "DE"},   {"Italiano", "IT"},   {"Español", "ES"},
+    {"Français", "FR"},   {"Português", "PT"}, {"Nederlands", "NL"}, {"简体中文", "ZHSI"},
+    {"繁體中文", "ZHTR"}, {"日本語", "JA"},    {"Русский", "RU"},
 };
 
 }  // namespace

@@ -28,8 +28,7 @@ void MainScene::OnStart() {
     progress.Dispatch(0.4F);
     _uiFrame->Open<InventoryPanel>();
     progress.Dispatch(0.6F);
-    _uiFrame->Open<NavBar>(
-        NavBarProps{.MainUI = _uiFrame, .LocService = _gameLocService, .PreSelectIndex = kHomePage});
+    _uiFrame->Open<NavBar>(NavBarProps{.MainUI = _uiFrame, .LocService = _gameLocService, .PreSelectIndex = kHomePage});
     progress.Dispatch(0.9F);
     _uiFrame->Open<EffectsPanel>();
     _signalHub->Get<MainSceneLoadingCompleteSignal>().Dispatch();

@@ -2,6 +2,8 @@
 
 #include "frameworks/screens/ui_frame.hpp"
 #include "screens/customers/client_manager.hpp"
+#include "screens/menu/effects_panel.hpp"
+#include "screens/menu/shop_page.hpp"
 #include "screens/shell/inventory_manager.hpp"
 #include "screens/shell/level_manager.hpp"
 
@@ -17,8 +19,14 @@ LevelDifficultyTypes PuzzleScreens::LevelType() const { return _levelManager->cu
 
 void PuzzleScreens::AddStar(Vec3 /*worldPosition*/) {}
 
-void PuzzleScreens::ShowMessage(const std::string& /*message*/) {}
+void PuzzleScreens::ShowMessage(const std::string& message) {
+    _uiFrame->GetScreen<Game::EffectsPanel>()->DoTextMessageAnimation(message);
+}
 
 void PuzzleScreens::PayCoins(int amount) { _inventoryManager->AddCoins(-amount); }
 
-void PuzzleScreens::OfferCoins() {}
+void PuzzleScreens::OfferCoins() {
+    _uiFrame->GetScreen<Game::EffectsPanel>()->ShowNotEnoughCoinsMessage();
+    _uiFrame->Open<Game::ShopNavBarScreen>();
+    _uiFrame->GetScreen<Game::ShopNavBarScreen>()->Init();
+}
