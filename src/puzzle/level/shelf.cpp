@@ -1,5 +1,6 @@
 // The row of waiting items, and its scrolling.
 
+#include "foundation/boot/pre_loader.hpp"
 #include "foundation/save/save_keys.hpp"
 #include "puzzle/game/game_data.hpp"
 #include "puzzle/item/item_data.hpp"
@@ -16,12 +17,14 @@ constexpr float kScrollLesson = 0.1F;
 /// The shelf comes in from below the screen.
 constexpr float kEntryDistance = 7;
 constexpr float kEntrySeconds = 0.6F;
+constexpr float kRoomForBoosterBar = 0.6F;
 
 }  // namespace
 
 void SceneData::BringInShelf() {
     if (std::exchange(isDelayInit, true)) return;
     itemRootStartPos = itemRoot->Position();
+    if (PreLoader::abTestsConfig->GameMeta) itemRootStartPos += itemRoot->Forward() * kRoomForBoosterBar;
     itemRoot->SetPosition(itemRootStartPos - itemRoot->Forward() * kEntryDistance);
     itemRoot->SetActive(true);
     TweenPosition(*itemRoot, itemRootStartPos, kEntrySeconds).SetEase(Ease::OutCubic);
