@@ -25,13 +25,12 @@ void ClientCloseUp::OnWake() {
 
 void ClientCloseUp::GlideIn() {
     _set->SetActive(true);
-    GlideTo(1);
+    TweenField(*this, &ClientCloseUp::_closeness, 1, _seconds).SetEase(Ease::InOutSine);
 }
 
-void ClientCloseUp::GlideOut() { GlideTo(0); }
-
-void ClientCloseUp::GlideTo(float closeness) {
-    TweenField(*this, &ClientCloseUp::_closeness, closeness, _seconds).SetEase(Ease::InOutSine);
+void ClientCloseUp::GlideOut() {
+    // It starts at full speed, because the truck is about to stand where the camera is.
+    TweenField(*this, &ClientCloseUp::_closeness, 0, _seconds).SetEase(Ease::OutCubic);
 }
 
 void ClientCloseUp::OnLateUpdate() {

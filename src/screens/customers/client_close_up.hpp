@@ -19,7 +19,6 @@ private:
 
     void GlideIn();
     void GlideOut();
-    void GlideTo(float closeness);
 
     /// The figures, their belongings and the camera; off while the puzzle has the view.
     engine::Handle<engine::Object> _set;
