@@ -1,6 +1,8 @@
 #include "scenarios/puzzle_scenario.hpp"
 
+#include "foundation/boot/pre_loader.hpp"
 #include "puzzle/game/game_config.hpp"
+#include "screens/hud/main_ui.hpp"
 
 using namespace engine;
 
@@ -21,13 +23,14 @@ std::string BlockId(Int3 size) {
 
 }  // namespace
 
-void PuzzleScenario::ProvideLevel(std::string_view size, std::initializer_list<std::string> entries) {
+void PuzzleScenario::ProvideLevel(std::string_view size, std::initializer_list<std::string> entries, int copies) {
     LevelInfoJsonData level;
-    level.id = "1";
     level.car = size;
     level.itemCount = static_cast<int>(entries.size());
     for (const std::string& entry : entries) level.item += (level.item.empty() ? "" : ",") + entry;
-    Provide(TableAddress("LevelInfoJsonData"), ToJson(std::vector{level}).Dump());
+    std::vector<LevelInfoJsonData> table(copies, level);
+    for (int index = 0; index < copies; ++index) table[index].id = std::to_string(index + 1);
+    Provide(TableAddress("LevelInfoJsonData"), ToJson(table).Dump());
 }
 
 void PuzzleScenario::Play(int level, std::string_view flags) {
@@ -35,6 +38,21 @@ void PuzzleScenario::Play(int level, std::string_view flags) {
     Launch("mainScene");
     Run(fmt::format("save Level {}", level));
     Hand().WaitUntilPlayable();
+}
+
+void PuzzleScenario::TakeJob() {
+    Click("ClientManager.SelectClient");
+    Hand().WaitUntilPlayable();
+}
+
+void PuzzleScenario::WinLevel() {
+    Hand().WaitUntilPlayable();
+    Hand().Solve();
+    WaitUntil([] { return !Find<MainUi>()->IsPlaying(); }, "the level to end");
+}
+
+void PuzzleScenario::LeaveEndScreen() {
+    Click(PreLoader::abTestsConfig->OldLevelEnd ? "MainUi.oldEndGameInfo.btnGo" : "MainUi.endGameInfo.btnGo");
 }
 
 std::string PuzzleScenario::Block(int width, int height, int length) {

@@ -7,15 +7,21 @@
 
 namespace playtest {
 
-/// A scenario that goes straight into a level, without customers.
+/// A scenario with the steps of a level's road: starting it, winning it and leaving its end screen.
 class PuzzleScenario : public Scenario {
 protected:
     using Item = engine::Handle<ItemData>;
 
-    /// Makes level 1 the only one of the main table, from the next launch on.
-    void ProvideLevel(std::string_view size, std::initializer_list<std::string> entries);
-    /// Launches at that level and waits until it is playable. `flags` are more members of `ABTestsConfig`.
+    /// Makes it level 1 of the main table, from the next launch on. The table holds only it and its copies.
+    void ProvideLevel(std::string_view size, std::initializer_list<std::string> entries, int copies = 1);
+    /// Launches without customers and waits until that level is playable. `flags` are more of `ABTestsConfig`.
     void Play(int level = 1, std::string_view flags = {});
+    /// Takes the job of the customer on offer, and waits until its level is playable.
+    void TakeJob();
+    /// Fills the truck by the level's known solution, which ends the level.
+    void WinLevel();
+    /// Waits for whichever end screen is in use, and takes the plain reward.
+    void LeaveEndScreen();
 
     LevelPlayer Hand() { return LevelPlayer(Game()); }
     /// In the order of creation.

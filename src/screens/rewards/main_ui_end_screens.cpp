@@ -146,6 +146,6 @@ void MainUi::Continue() {
 void MainUi::GiveReward() {
     Progress::AddGold(endGameGoldCount);
     UpdateGameInfoLevel();
-    PunchScale(gameInfo.goldText->GetObject(), kPaidPunch, kStepSeconds, {.vibrations = 6});
+    PunchScale(*gameInfo.goldText->GetObject().Parent(), kPaidPunch, kStepSeconds, {.vibrations = 6});
     PlayUiSound(UiSound::Coin);
 }

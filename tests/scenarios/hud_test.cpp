@@ -1,0 +1,175 @@
+#include "engine/scene/scenes.hpp"
+#include "foundation/save/progress.hpp"
+#include "puzzle/game/game_controller.hpp"
+#include "scenarios/hud_scenario.hpp"
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+using LevelHud = HudScenario;
+
+TEST_F(LevelHud, TheBarWordsAndCoinsAnswerEachDropAndResetStartsThemAfresh) {
+    Play();
+    const Object& word = Hud().gameInfo.encouragementText->GetObject();
+    // At 17, 33, 50, 67 and 83 %.
+    for (int bars = 0; const bool cheers : {false, true, true, false, true}) {
+        EXPECT_FALSE(Offers(kNext));
+        PackBars(++bars);
+        Wait(0.3);
+        EXPECT_FLOAT_EQ(Hud().gameInfo.progressBar->fillAmount, static_cast<float>(bars) / 6);
+        EXPECT_EQ(word.IsActive(), cheers) << bars;
+        EXPECT_EQ(TextOf("count"), "+10");
+        Wait(1);
+        EXPECT_FALSE(word.IsActive() || Shows("+10"));
+    }
+    EXPECT_TRUE(Offers(kNext));
+    EXPECT_EQ(Progress::Gold(), 0);
+
+    Click(kReset);
+    Wait(0.5);
+    const Object& loading = *Hud().GetObject().Find("PropsLoading/Sign");
+    EXPECT_TRUE(loading.IsActive());
+    Hand().WaitUntilPlayable();
+    Wait(0.5);
+    EXPECT_FALSE(loading.IsActive() || Offers(kNext));
+    EXPECT_EQ(Hud().gameInfo.progressBar->fillAmount, 0);
+    EXPECT_EQ(TakeEvents("analytics", "Reset_button_Click").size(), 1U);
+    PackBars(2);
+    EXPECT_TRUE(word.IsActive());
+}
+
+TEST_F(LevelHud, UndoClearsWhatIsOverTheRoofOrWithItsFlagTheLastMove) {
+    for (const bool always : {false, true}) {
+        SCOPED_TRACE(always);
+        Play(1, fmt::format(R"("CancelButtonAllTime": {})", always));
+        EXPECT_EQ(Offers(kUndo), always);
+        for (int index = 0; index < 3; ++index) Hand().Place(ItemAt(index), 0, 0);
+        WaitForText("Over the roof!");
+        const Object& eraser = *Hud().gameInfo.chehuiItemBtn->Find("Erase");
+        EXPECT_TRUE(eraser.IsActiveInHierarchy());
+
+        Click(kUndo);
+        EXPECT_EQ(LevelInPlay().InTheCarItemRoot->ChildCount(), 2);
+        EXPECT_FALSE(ItemAt(2)->isCheLi || Shows("Over the roof!") || eraser.IsActiveInHierarchy());
+        ASSERT_EQ(Offers(kUndo), always);
+    }
+    Click(kUndo);
+    EXPECT_EQ(LevelInPlay().InTheCarItemRoot->ChildCount(), 1);
+}
+
+TEST_F(LevelHud, ALossRestartsTheLevelOnceAndCostsNothing) {
+    const std::string column = Block(1, 3, 1);
+    ProvideLevel("2_2_2", {column, column, column});
+    Play();
+    for (const char* tap : {"", "MainUi.dieInfo.chongxinStart"}) {
+        const Handle<SceneData> lost = &LevelInPlay();
+        for (int index = 0; index < 3; ++index) Hand().Place(ItemAt(index), 0, 0);
+        WaitForText("Stacked too high!");
+        // As the meta flow's buttons and a late video would.
+        Hud().NextButtonClicked();
+        Hud().ShowEndGameAfterRV(true);
+        if (*tap != 0) Click(tap);
+        WaitUntil([&] { return !lost; }, "the restart", *tap != 0 ? 0.2 : 1.1);
+
+        const Handle<SceneData> again = &LevelInPlay();
+        Hand().WaitUntilPlayable();
+        EXPECT_TRUE(again);
+        EXPECT_FALSE(Shows("Stacked too high!"));
+    }
+    EXPECT_TRUE(TakeEvents("analytics", "game_finished").empty());
+    EXPECT_EQ(std::pair(Progress::Level(), Progress::Gold()), std::pair(1, 0));
+}
+
+TEST_F(LevelHud, ALevelEndsOnceWhateverIsPressedAfterwards) {
+    Play(1, R"("CancelButtonAllTime": true)");
+    // An interstitial that takes its time, so that no end screen covers the buttons.
+    Run("ads ready 0.9");
+    PackBars(5);
+    Click(kNext);
+    const Handle<SceneData> won = &LevelInPlay();
+    Hud().NextButtonClicked();
+    Hud().ShowEndGameAfterRV(true);
+    Hud().ShowEndGameAfterRV(false);
+    Hud().RestartLevel();
+    Hud().Undo();
+    Wait(0.5);
+    ASSERT_TRUE(won);
+    EXPECT_EQ(won->InTheCarItemRoot->ChildCount(), 5);
+    EXPECT_EQ(GameController::instance().state(), GameController::GameState::GameplayEnd);
+
+    LeaveEndScreen();
+    Wait(3);
+    EXPECT_EQ(std::tuple(Progress::Level(), Progress::CompleteLevel(), Progress::Gold()), std::tuple(2, 2, 50));
+    EXPECT_EQ(TakeEvents("analytics", "game_finished").size(), 1U);
+}
+
+TEST_F(LevelHud, ItsTimersAndListenersStayOutOfTheNextScene) {
+    Play(1, R"("AdBeforeEndGameUIEnabled": false)");
+    PackBars(6);
+    Service<Scenes>().LoadAsync("mainScene");
+    Wait(4);
+    EXPECT_EQ(Progress::Level(), 1);
+    PackBars(5);
+    EXPECT_TRUE(Offers(kNext));
+}
+
+TEST_F(LevelHud, TheSliderMirrorsTheShelfAndMovesItForGood) {
+    Play();
+    const Slider& slider = *Hud().gameInfo.slider;
+    Hand().Reach(ItemAt(5));
+    Wait(2);
+    EXPECT_GT(slider.value, 0.5F);
+    EXPECT_EQ(slider.value, LevelInPlay().ShelfPosition());
+
+    Click("MainUi.gameInfo.slider");
+    Wait(0.5);
+    Hand().Turn(ItemAt(2));
+    EXPECT_NEAR(LevelInPlay().ShelfPosition(), 0.5F, 0.01F);
+}
+
+class Hints : public HudScenario {
+protected:
+    /// The names of the hints on the screen, once any that is due has come.
+    std::string ShownHints() {
+        Wait(1.5);
+        std::string names;
+        for (const Seen& label : ReadScreen().labels) {
+            if (label.HasPathEnding("Caption/Label")) names += label.object->Parent()->Parent()->name;
+        }
+        return names;
+    }
+
+    static Vec2 PointOf(std::string_view path) { return {Hud().gameInfo.rootGo->Find(path)->Position()}; }
+};
+
+TEST_F(Hints, DoingAsTheHandDoesTeachesAllThreeForGood) {
+    Play();
+    ASSERT_EQ(ShownHints(), "DragHint");
+    Game().Drag(PointOf("DragHint"), PointOf("DragHint/Marks/Target"));
+    EXPECT_TRUE(ItemAt(0)->isCheLi);
+    ASSERT_EQ(ShownHints(), "TurnHint");
+    Game().Tap(PointOf("TurnHint"));
+    ASSERT_EQ(ShownHints(), "ScrollHint");
+    Game().Drag(PointOf("ScrollHint") + Vec2(280, 0), PointOf("ScrollHint") - Vec2(280, 0));
+    EXPECT_EQ(ShownHints(), "");
+
+    Play();
+    EXPECT_EQ(ShownHints(), "");
+}
+
+TEST_F(Hints, TheRotateButtonIsTaughtFirstAndAHintOvertakenByThePlayerNeverComes) {
+    Play();
+    EXPECT_FALSE(Offers("SpinButton.OnButtonClick"));
+
+    Play(1, R"("RotateButton": true)");
+    ASSERT_EQ(ShownHints(), "TurnHint");
+    Game().Tap(PointOf("RotateHalo/TurnHint"));
+    EXPECT_EQ(ItemAt(0)->GuanqianSpin, 1);
+    Game().Drag(PickPoint(*ItemAt(0)).value(), {540, 900});
+    EXPECT_EQ(ShownHints(), "ScrollHint");
+}
+
+}  // namespace
+}  // namespace playtest
