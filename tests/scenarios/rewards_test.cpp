@@ -143,7 +143,8 @@ TEST_F(SkipVideo, KeepsAskingGivesUpAndRecoversFromBeingHidden) {
     Run("ads none");
     GetStuck();
     Click(kSkip);
-    for (const auto& [seconds, status] : {std::pair(1.9, Status::RVLoading), {0.4, Status::RVError}, {0.4, Status::Idle}}) {
+    for (const auto& [seconds, status] :
+         {std::pair(1.9, Status::RVLoading), {0.4, Status::RVError}, {0.4, Status::Idle}}) {
         Wait(seconds);
         EXPECT_EQ(ButtonStatus(), status);
     }
