@@ -44,6 +44,10 @@ public:
     int GetCurrentRoom() const { return roomCurrentIndex; }
     /// The number of homes completed, or without `actuall` the design that the present one uses.
     int GetCurrentHome(bool actuall) const { return actuall ? homeCurrentIndex : homeCurrentIndex % kHomeDesigns; }
+    /// Nothing is placed yet in a home of the first design: the moment at which the game takes the player home.
+    bool IsAtStartOfHome() const {
+        return furnitureCurrentIndex == -1 && roomCurrentIndex == 0 && GetCurrentHome(false) == 0;
+    }
     void ResetIncomeTime();
     DateTime GetIncomeTime() const { return lastusageTime; }
     /// -1, with an error in the log, past the last slot.

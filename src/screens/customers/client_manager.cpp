@@ -10,6 +10,7 @@
 #include "puzzle/level/gameplay_controller.hpp"
 #include "screens/customers/client_ads.hpp"
 #include "screens/customers/client_request.hpp"
+#include "screens/home/golden_item_manager.hpp"
 
 #include <algorithm>
 
@@ -117,7 +118,12 @@ void ClientManager::NextClient() {
 void ClientManager::NextClient(bool isVip) {
     const ABTestsConfig& flags = *PreLoader::abTestsConfig;
     m_currentClient = DrawClient(isVip);
-    if (flags.HouseBuildMeta && !flags.GameMeta) RestoreOrSaveClient(m_currentClient);
+    if (flags.HouseBuildMeta && !flags.GameMeta) {
+        GoldenItemManager& golden = *GoldenItemManager::sharedInstance();
+        if (golden.inGameCheckForGoldenItemRv) golden.ShowGetMissedItemRvWindow();
+        golden.SwitchInGameHomeButton(true);
+        RestoreOrSaveClient(m_currentClient);
+    }
     m_clientRequest->GoToNext(m_currentClient);
     m_clientRequest->ShowRvForSkip(m_currentSkip <= 0);
 }

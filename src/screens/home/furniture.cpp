@@ -7,6 +7,7 @@
 #include "foundation/save/game_data_meta.hpp"
 #include "foundation/sound/audio_manager.hpp"
 #include "foundation/sound/haptic_manager.hpp"
+#include "puzzle/game/game_config.hpp"
 #include "screens/home/customize_furniture_ui.hpp"
 #include "screens/home/furniture_place_holder.hpp"
 #include "screens/home/home_decoration_manager.hpp"
@@ -105,7 +106,7 @@ void Furniture::UnlockFurnitureAnimation() {
 
 Routine Furniture::Land() {
     co_await Seconds(kSoundDelay);
-    AudioManager::instance().PlayOneAudio("Assets/_Game/Content/Audio/placeFurnitureSFX.wav");
+    AudioManager::instance().PlayOneAudio(GameConfig::placeFurnitureSFX);
     co_await Seconds(kConfettiDelay);
     confetti->Play();
     HapticManager::PlayLightHaptic();

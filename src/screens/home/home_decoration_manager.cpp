@@ -19,6 +19,7 @@
 #include "foundation/sound/ui_sound.hpp"
 #include "frameworks/screens/ui_frame.hpp"
 #include "publisher/brelkit.hpp"
+#include "puzzle/game/game_config.hpp"
 #include "screens/home/customize_furniture_ui.hpp"
 #include "screens/home/furniture.hpp"
 #include "screens/home/furniture_place_holder.hpp"
@@ -129,7 +130,7 @@ void HomeDecorationManager::OnClickOpenPackage() {
 
 Routine HomeDecorationManager::OpenPackage() {
     HapticManager::PlayLightHaptic();
-    AudioManager::instance().PlayOneAudio("Assets/_Game/Content/Audio/openPackageSFX.wav");
+    AudioManager::instance().PlayOneAudio(GameConfig::openPackageSFX);
     ScaleSteadily(*prizePackage, 0.5F, 0.25F);
     co_await Seconds(0.26);
     ScaleSteadily(*prizePackage, 1.3F, 0.2F);

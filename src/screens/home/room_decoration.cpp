@@ -5,9 +5,11 @@
 #include "engine/ui/controls/button.hpp"
 #include "foundation/save/game_data_meta.hpp"
 #include "frameworks/screens/ui_frame.hpp"
+#include "screens/home/customize_furniture_ui.hpp"
 #include "screens/home/furniture.hpp"
 #include "screens/home/home_decoration_manager.hpp"
 #include "screens/home/pet_manager.hpp"
+#include "screens/menu/effects_panel.hpp"
 
 using namespace engine;
 
@@ -101,8 +103,10 @@ RoomClearScreen::Cleared RoomDecoration::MoveOn() {
 
 Routine RoomDecoration::Celebrate(RoomClearScreen::Cleared choice) {
     co_await Seconds(kWinEffectDelay);
-    // WINEFFECT
+    _uiFrame->Open<Game::EffectsPanel>();
+    _uiFrame->GetScreen<Game::EffectsPanel>()->DoWinEffect();
     co_await Seconds(kClearScreenDelay);
+    HomeDecorationManager::sharedInstace()->customizeFurnitureUI->SwitchThisPanal(false);
     _uiFrame->Open<RoomClearScreen>();
     _uiFrame->GetScreen<RoomClearScreen>()->SetText(choice);
 }

@@ -1,7 +1,9 @@
 #include "screens/shell/puzzle_screens.hpp"
 
+#include "foundation/boot/pre_loader.hpp"
 #include "frameworks/screens/ui_frame.hpp"
 #include "screens/customers/client_manager.hpp"
+#include "screens/home/golden_item_manager.hpp"
 #include "screens/menu/effects_panel.hpp"
 #include "screens/menu/shop_page.hpp"
 #include "screens/shell/inventory_manager.hpp"
@@ -13,7 +15,11 @@ DESCRIBE(PuzzleScreens) { INJECTED(_inventoryManager, _levelManager, _uiFrame); 
 
 void PuzzleScreens::StartCustomers() { (*ClientManager::instance)->Init(); }
 
-void PuzzleScreens::DealGoldenItem(SceneData& /*level*/) {}
+void PuzzleScreens::DealGoldenItem(SceneData& level) {
+    GoldenItemManager& golden = *GoldenItemManager::sharedInstance();
+    if (!PreLoader::abTestsConfig->GameMeta) golden.CheckInGameForGoldenLevel();
+    if (golden.goldenItemLevel) golden.SetRandomItemToGolden(level);
+}
 
 LevelDifficultyTypes PuzzleScreens::LevelType() const { return _levelManager->currentlevelDifficultyType; }
 

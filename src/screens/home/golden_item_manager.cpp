@@ -1,0 +1,143 @@
+#include "screens/home/golden_item_manager.hpp"
+
+#include "engine/core/random.hpp"
+#include "engine/motion/particle_system.hpp"
+#include "engine/scene/templates.hpp"
+#include "foundation/boot/pre_loader.hpp"
+#include "foundation/boot/scene_names.hpp"
+#include "foundation/events/event_center.hpp"
+#include "foundation/save/game_data_meta.hpp"
+#include "foundation/save/progress.hpp"
+#include "frameworks/screens/ui_frame.hpp"
+#include "puzzle/item/item_data.hpp"
+#include "puzzle/level/scene_data.hpp"
+#include "screens/customers/client.hpp"
+#include "screens/home/get_golden_item_screen.hpp"
+#include "screens/home/progress_bar.hpp"
+#include "screens/shell/blackout_fader.hpp"
+#include "screens/shell/level_manager.hpp"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kLevelsPerGoldenItem = 3;
+constexpr int kPackagesPerGoldenItem = 3;
+/// The first golden level always gilds the same place on the shelf, and points at it.
+constexpr int kTeachingLevel = 3;
+constexpr int kTeachingShelfIndex = 4;
+
+}  // namespace
+
+DESCRIBE(GoldenItemHint) {
+    FIELDS(bubble);
+    STATE(myItem);
+}
+
+void GoldenItemHint::OnLateUpdate() {
+    if (!myItem || myItem->isCheLi) {
+        GetObject().Destroy();
+        return;
+    }
+    GetObject().SetPosition(myItem->mr->GetObject().Position());
+    const Bounds bounds = myItem->mr->WorldBounds();
+    bubble->SetPosition({bounds.Center().x, bounds.max.y, bounds.Center().z});
+}
+
+DESCRIBE(GoldenItemManager) {
+    INJECTED(_levelManager, _GameData, _BlackoutFader, _uiFrame);
+    FIELDS(goldenMaterial, hintTemplate, sparkleEffect);
+    FIELDS(HomeButtonCustomerWindow, HomeButtonCustomerWindowNewFurnitureMark, HomeButtonCustomerWindowProgressBar);
+    STATE(goldenItem, goldenItemLevel, goldenItemWasInCar, inGameCheckForGoldenItemRv);
+    OPERATIONS(OnClickLoadHomeDecorationScene);
+}
+
+bool GoldenItemManager::IsGoldenLevel(int level) { return level != 0 && level % kLevelsPerGoldenItem == 0; }
+
+void GoldenItemManager::OnBecameShared() {
+    const ABTestsConfig& flags = *PreLoader::abTestsConfig;
+    if (!flags.HouseBuildMeta || flags.GameMeta) HomeButtonCustomerWindow->Destroy();
+    if (!flags.HouseBuildMeta) {
+        SetEnabled(false);
+        GetObject().Destroy();
+        return;
+    }
+    EventCenter::AddListener(EGameEvent::Scene_Clearance, this, &GoldenItemManager::CheckIfGoldenItemInCarAfterWin);
+    if (!flags.GameMeta) {
+        EventCenter::AddListener(EGameEvent::ClientSelected, this, &GoldenItemManager::TurnOffInGameHomeButton);
+    }
+}
+
+void GoldenItemManager::OnStart() {
+    if (PreLoader::abTestsConfig->GameMeta) {
+        goldenItemLevel = _levelManager->spawnGoldenItem;
+    } else {
+        _uiFrame->Initialize();
+    }
+}
+
+void GoldenItemManager::CheckInGameForGoldenLevel() {
+    goldenItemLevel = IsGoldenLevel(Progress::Level());
+    _levelManager->spawnGoldenItem = goldenItemLevel;
+}
+
+void GoldenItemManager::SetRandomItemToGolden(SceneData& sceneData) {
+    const int count = sceneData.itemRoot->ChildCount();
+    if (count == 0) {
+        goldenItemLevel = false;
+        return;
+    }
+    const bool teaching = Progress::Level() == kTeachingLevel;
+    const int index = teaching ? std::min(kTeachingShelfIndex, count - 1) : Service<Random>().Range(0, count);
+    goldenItem = sceneData.itemRoot->Child(index)->Get<ItemData>();
+    if (teaching) Instantiate(hintTemplate)->myItem = goldenItem;
+    Gild(*goldenItem);
+}
+
+void GoldenItemManager::Gild(ItemData& item) const {
+    for (const auto& renderer : item.GetObject().GetAllInChildren<ModelRenderer>()) renderer->material = goldenMaterial;
+
+    const Handle<Object> sparkle = Instantiate(sparkleEffect, &item.mr->GetObject());
+    sparkle->ResetLocalPose();
+    const Handle<ParticleSystem> emitter = sparkle->GetInChildren<ParticleSystem>();
+    emitter->GetObject().SetLocalPosition(item.mr->LocalBounds().Center());
+    emitter->extents += item.mr->LocalBounds().Size() * 0.5F;
+}
+
+void GoldenItemManager::CheckIfGoldenItemInCarAfterWin() {
+    if (!goldenItemLevel) return;
+    goldenItemWasInCar = goldenItem && goldenItem->isCheLi;
+    if (goldenItemWasInCar) {
+        GrantPackages();
+    } else if (!PreLoader::abTestsConfig->GameMeta) {
+        inGameCheckForGoldenItemRv = true;
+    }
+}
+
+void GoldenItemManager::GrantPackages() {
+    _levelManager->gotGoldenItem = true;
+    _GameData->EditAvailableFurniture(kPackagesPerGoldenItem);
+}
+
+void GoldenItemManager::ShowGetMissedItemRvWindow() {
+    _uiFrame->Open<GetGoldenItemScreen>();
+    inGameCheckForGoldenItemRv = false;
+}
+
+void GoldenItemManager::SwitchInGameHomeButton(bool flag) {
+    if (Progress::Level() <= kTeachingLevel || !HomeButtonCustomerWindow) return;
+    HomeButtonCustomerWindow->SetActive(flag);
+    if (!flag) return;
+
+    const bool packagesWait = _GameData->GetAvailableFurniture() > 0;
+    HomeButtonCustomerWindowProgressBar->UpdateProgressBar();
+    HomeButtonCustomerWindowNewFurnitureMark->SetActive(packagesWait);
+    if (packagesWait && _GameData->IsAtStartOfHome()) _BlackoutFader->GoToScene(SceneNames::kHome);
+}
+
+void GoldenItemManager::OnClickLoadHomeDecorationScene() {
+    AskForSavedClient();
+    _BlackoutFader->GoToScene(SceneNames::kHome);
+}

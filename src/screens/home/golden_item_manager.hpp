@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/render/material.hpp"
+#include "engine/scene/object.hpp"
+#include "foundation/singletons/scene_singleton.hpp"
+
+class BlackoutFader;
+class GameDataMeta;
+class ItemData;
+class ProgressBar;
+class SceneData;
+
+namespace Game {
+class LevelManager;
+}
+namespace Ostrel::UIFramework {
+class UIFrame;
+}
+
+/// Points at an item until it is in the truck, or gone.
+class GoldenItemHint : public engine::Component {
+public:
+    REFLECT(GoldenItemHint, engine::Component)
+
+    engine::Handle<ItemData> myItem;
+    /// Kept over the middle of the item's top.
+    engine::Handle<engine::Object> bubble;
+
+private:
+    void OnLateUpdate() override;
+};
+
+/// Turns one item of every third level to gold, and pays packages when it is packed. Without the meta flow it also
+/// runs the customer screen's way home. It removes itself when home decoration is off.
+class GoldenItemManager : public SceneSingleton<GoldenItemManager> {
+public:
+    REFLECT(GoldenItemManager, SceneSingleton<GoldenItemManager>)
+
+    static bool IsGoldenLevel(int level);
+
+    /// Without the meta flow, where no map has decided it.
+    void CheckInGameForGoldenLevel();
+    /// A level with an empty shelf is no golden level.
+    void SetRandomItemToGolden(SceneData& sceneData);
+    void CheckIfGoldenItemInCarAfterWin();
+    /// What a golden item is worth, packed or made up for by a video.
+    void GrantPackages();
+
+    void ShowGetMissedItemRvWindow();
+    /// Showing it at the start of a home, with packages waiting, takes the player there.
+    void SwitchInGameHomeButton(bool flag);
+    void TurnOffInGameHomeButton() { SwitchInGameHomeButton(false); }
+    void OnClickLoadHomeDecorationScene();
+
+    engine::Material goldenMaterial;
+    engine::Handle<GoldenItemHint> hintTemplate;
+    engine::Handle<engine::Object> sparkleEffect;
+    engine::Handle<engine::Object> HomeButtonCustomerWindow;
+    engine::Handle<engine::Object> HomeButtonCustomerWindowNewFurnitureMark;
+    engine::Handle<ProgressBar> HomeButtonCustomerWindowProgressBar;
+
+    /// None once it has been split.
+    engine::Handle<ItemData> goldenItem;
+    bool goldenItemLevel = false;
+    bool goldenItemWasInCar = false;
+    /// A missed item is still to be offered, at the next customer.
+    bool inGameCheckForGoldenItemRv = false;
+
+private:
+    void OnBecameShared() override;
+    void OnStart() override;
+    void Gild(ItemData& item) const;
+
+    engine::Handle<Game::LevelManager> _levelManager;
+    engine::Handle<GameDataMeta> _GameData;
+    engine::Handle<BlackoutFader> _BlackoutFader;
+    engine::Handle<Ostrel::UIFramework::UIFrame> _uiFrame;
+};
