@@ -51,18 +51,6 @@ protected:
         Shop::Show();
     }
 
-    /// Lets the screen settle, and reads it in every language.
-    void ExpectAllLabelsFit() {
-        Wait(0.8);
-        for (const std::string_view language : Localization::kLanguages) {
-            Localization::Instance()->SetLanguage(language, true);
-            for (const auto& label : Service<World>().FindAll<Label>(Include::Inactive)) {
-                EXPECT_FALSE(label->Overflows()) << label->Path() << " in " << language;
-            }
-        }
-        Localization::Instance()->SetLanguage("EN", true);
-    }
-
     std::vector<bool> outcomes;
     double coins = 0;
 };

@@ -1,5 +1,7 @@
 #include "scenarios/scenario.hpp"
 
+#include "engine/ui/label.hpp"
+#include "publisher/localization.hpp"
 #include "engine/core/asset_folder.hpp"
 #include "engine/core/clock.hpp"
 #include "playtest/commands.hpp"
@@ -99,6 +101,21 @@ std::string Scenario::TextOf(std::string_view name) {
             return label.text;
     }
     Abandon(fmt::format("No visible label {}", name));
+}
+
+void Scenario::ExpectAllLabelsFit() {
+    using Zarnik::Distribution::Localization;
+    Wait(0.8);
+    for (const std::string_view language : Localization::kLanguages) {
+        Localization::Instance()->SetLanguage(language, true);
+        Localization::Instance()->OnLanguageChange.Raise();
+        for (const auto& label : Service<World>().FindAll<Label>(Include::Inactive)) {
+            EXPECT_FALSE(label->Overflows()) << label->Path() << " in " << language;
+            EXPECT_TRUE(label->MissingGlyphs().empty()) << label->Path() << " in " << language;
+        }
+    }
+    Localization::Instance()->SetLanguage("EN", true);
+    Localization::Instance()->OnLanguageChange.Raise();
 }
 
 Json::Array Scenario::TakeEvents(std::string_view kind, std::string_view name) {

@@ -53,6 +53,9 @@ protected:
     /// Waits until the control, named as for `FindControl`, is usable and at rest, and taps it.
     void Click(std::string_view name);
 
+    /// Lets the screen settle, and reads every label, hidden ones too, in every language. Ends in English.
+    void ExpectAllLabelsFit();
+
     /// Whether a visible label contains the text.
     static bool Shows(std::string_view text);
     /// The text of the visible label that is held in the field "Type.field", or whose path ends in the name.

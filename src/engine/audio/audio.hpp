@@ -19,6 +19,9 @@ struct Voice;
 enum class SoundGroup { volEff, volMusic };
 ENUM_NAMES(SoundGroup, volEff, volMusic)
 
+/// The volume of a group that is switched off.
+inline constexpr float kMutedDecibels = -100;
+
 struct SoundOptions {
     float volume = 1;  ///< may be above 1
     float pitch = 1;

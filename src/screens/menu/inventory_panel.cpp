@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.hpp"
 #include "engine/ui/label.hpp"
+#include "foundation/events/event_center.hpp"
 #include "frameworks/nav_bar/nav_bar.hpp"
 #include "frameworks/screens/ui_frame.hpp"
 #include "screens/lives/lives_manager.hpp"
@@ -24,6 +25,8 @@ DESCRIBE(Game::InventoryPanel) {
 
 void InventoryPanel::OnCreated() {
     _signalHub->Get<InventoryChangedSignal>().AddListener(this, &InventoryPanel::OnInventoryChanged);
+    // The truck shop takes its price straight from the save file, and says so with this event.
+    EventCenter::AddListener(EGameEvent::UpdateGameInfoLevel, &*_inventoryManager, &InventoryManager::Refresh);
     ShowCoins(_inventoryManager->GetCoins());
 }
 

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kFrameRate = 60;
 constexpr int kFirstRank = 17023;
-constexpr float kSilentDecibels = -100;
 
 /// Makes the scene the active one, and unloads the one that was.
 void HandOverTo(Game::SceneType type) {
@@ -74,8 +73,8 @@ void SplashSceneMaster::OnStart() {
         preferences.SetInt("PastRank", kFirstRank);
     }
     auto& mixer = Service<Audio>();
-    mixer.SetDecibels(SoundGroup::volEff, preferences.GetInt("effectsMuted") != 0 ? 0 : kSilentDecibels);
-    mixer.SetDecibels(SoundGroup::volMusic, preferences.GetInt("musicMuted") != 0 ? 0 : kSilentDecibels);
+    mixer.SetDecibels(SoundGroup::volEff, preferences.GetInt("effectsMuted") != 0 ? 0 : kMutedDecibels);
+    mixer.SetDecibels(SoundGroup::volMusic, preferences.GetInt("musicMuted") != 0 ? 0 : kMutedDecibels);
     Invoke(&SplashSceneMaster::replaceGameScene, 0);
 }
 
