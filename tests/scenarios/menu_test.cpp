@@ -153,7 +153,7 @@ TEST_F(Menu, ThePopupGivesLivesUntilTheyAreFull) {
     Open();
     TakeLives(2);
     Click("InventoryPanel.OnClickAddMoreLives");
-    Wait(10.5);
+    Wait(15);
     EXPECT_EQ(TextOf("MoreLivesNavBarScreen.timerText"), TextOf(kTimer));
     EXPECT_TRUE(TextOf(kTimer).starts_with("01:4")) << TextOf(kTimer);
     Click("MoreLivesNavBarScreen.OnClickWatchRVForOneLife");
@@ -195,7 +195,11 @@ TEST_F(Menu, OptionsAndLanguageApplyAtOnceAndAreKept) {
     Open();
     Click("InventoryPanel.OnClickOpenSettings");
     Click("Music");
-    Click("Vibration");
+    for (const std::size_t felt : {0, 1, 0}) {
+        Game().TakeEvents();
+        Click("Vibration");
+        EXPECT_EQ(TakeEvents("haptic", "LightImpact").size(), felt);
+    }
     Click("SettingsNavBarScreen.languageButton");
     Click("Deutsch");
     EXPECT_TRUE(Shows("Sprache"));

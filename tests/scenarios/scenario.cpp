@@ -1,11 +1,11 @@
 #include "scenarios/scenario.hpp"
 
-#include "engine/ui/label.hpp"
-#include "publisher/localization.hpp"
 #include "engine/core/asset_folder.hpp"
 #include "engine/core/clock.hpp"
+#include "engine/ui/label.hpp"
 #include "playtest/commands.hpp"
 #include "playtest/live_objects.hpp"
+#include "publisher/localization.hpp"
 
 using namespace engine;
 

@@ -21,8 +21,8 @@ void SetAudible(SoundGroup group, bool on) { Service<Audio>().SetDecibels(group,
 }  // namespace
 
 DESCRIBE(SettingsUI) {
-    FIELDS(myFirstImageEff, mySecondImageEff, myFirstImageVib, mySecondImageVib, myFirstImageMusic,
-           mySecondImageMusic, soundToggle, hapticToggle, musicToggle);
+    FIELDS(myFirstImageEff, mySecondImageEff, myFirstImageVib, mySecondImageVib, myFirstImageMusic, mySecondImageMusic,
+           soundToggle, hapticToggle, musicToggle);
     OPERATIONS(effectChange, musicChange, VibChange, showGC, ShowGDRB);
 }
 
