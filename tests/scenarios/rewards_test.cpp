@@ -57,7 +57,7 @@ protected:
 
     /// Wins 50 coins.
     GamifiedRV& Open() {
-        Play(1, R"("OldLevelEnd": false)");
+        Play(1, R"("OldLevelEnd": false, "AdBeforeEndGameUIEnabled": false)");
         PackBars(5);
         Click(kNext);
         GamifiedRV& wheel = *Hud().endGameInfo.GamifiedRv;
@@ -106,6 +106,15 @@ TEST_F(Wheel, TicksOnceALabelAndIsGoneOnceThePlainRewardIsTaken) {
     Wait(1);
     EXPECT_EQ(Progress::Gold(), 50);
     EXPECT_TRUE(TakeEvents("ad", "EndMultiply").empty());
+}
+
+TEST_F(Wheel, LeftBeforeTheTruckHasGoneItStillLetsTheLevelCount) {
+    Open();
+    Run("ads none");
+    Game().Click(kBonus);
+    Game().Click(kReset);
+    Wait(2);
+    EXPECT_EQ(std::pair(Progress::Level(), Progress::Gold()), std::pair(2, 50));
 }
 
 class SkipVideo : public HudScenario {

@@ -146,6 +146,5 @@ void MainUi::OnEndGameClickBtn(Handle<Object> go, const PointerEvent&, const std
 }
 
 void MainUi::Undo() {
-    const Handle<SceneData> level = GameplayController::instance().sceneData;
-    if (IsPlaying() && level) level->_WithdrawItem(nullptr);
+    if (const Handle<SceneData> level = OpenLevel()) level->_WithdrawItem(nullptr);
 }

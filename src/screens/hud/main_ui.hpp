@@ -8,6 +8,7 @@
 
 class ItemData;
 class PropsLoadUI;
+class SceneData;
 
 /// The puzzle scene's heads-up display, and the road of a level as the player sees it: the fill bar and the buttons
 /// while packing, then the loss and its restart or the win and its reward. It lives and dies with the scene, and its
@@ -84,6 +85,8 @@ private:
     void PopCoins(const ItemData& item);
 
     // Winning and losing.
+    /// None unless the level in play may still be changed.
+    engine::Handle<SceneData> OpenLevel() const;
     void Win();
     void ShowEndGameFS();
     void ShowDie();
@@ -115,6 +118,8 @@ private:
     static void ShowMetaWinScreen();
 
     Phase _phase = Phase::Playing;
+    /// It stays in play until it drives off, and the wheel can be left sooner than that.
+    engine::Handle<SceneData> _wonLevel;
     engine::Tween _encouragement;
 };
 

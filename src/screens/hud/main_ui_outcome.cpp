@@ -11,6 +11,7 @@
 #include "puzzle/game/game_controller.hpp"
 #include "puzzle/game/game_data.hpp"
 #include "puzzle/level/gameplay_controller.hpp"
+#include "puzzle/level/scene_data.hpp"
 #include "screens/hud/props_load_ui.hpp"
 
 using namespace engine;
@@ -24,6 +25,11 @@ constexpr float kRestartDelay = 1;
 void ReloadLevel() { GameplayController::instance().LoadScene(GameData::instance().levelId, /*isDestroyScene=*/true); }
 
 }  // namespace
+
+Handle<SceneData> MainUi::OpenLevel() const {
+    const Handle<SceneData> level = GameplayController::instance().sceneData;
+    return IsPlaying() && level != _wonLevel ? level : nullptr;
+}
 
 void MainUi::NextButtonClicked() {
     if (!IsPlaying()) return;
@@ -48,6 +54,7 @@ void MainUi::ShowEndGameAfterRV(bool complete) {
 
 void MainUi::Win() {
     _phase = Phase::Won;
+    _wonLevel = GameplayController::instance().sceneData;
     // Now, because by the time an interstitial closes the next level may be in play.
     endGameGoldCount = CountReward();
     gameInfo.skipBtn->GetObject().SetActive(false);
@@ -83,7 +90,7 @@ void MainUi::DieRestart() {
 }
 
 void MainUi::RestartLevel() {
-    if (!IsPlaying() || !GameplayController::instance().sceneData) return;
+    if (!OpenLevel()) return;
     ShowGame();
     propsLoadUI->ShowPropsLoading();
     ReloadLevel();
