@@ -1,6 +1,6 @@
 #include "engine/platform/stores.hpp"
 #include "engine/render/camera.hpp"
-#include "foundation/boot/pre_loader.hpp"
+#include "engine/scene/scenes.hpp"
 #include "puzzle/game/game_data.hpp"
 #include "scenarios/puzzle_scenario.hpp"
 #include "screens/customers/client_manager.hpp"
@@ -16,16 +16,6 @@ constexpr const char* kSelect = "ClientManager.SelectClient";
 
 class Customers : public PuzzleScenario {
 protected:
-    /// `flags` are members of `ABTestsConfig`. The player can still be prepared afterwards.
-    void Start(std::string_view flags = {}) {
-        Configure(fmt::format(R"({{"ABTestsConfig": {{{}}}}})", flags));
-        Launch("mainScene");
-    }
-
-    void WaitForOffer() {
-        WaitUntil([] { return FindControl(kSelect).has_value(); }, "a customer");
-    }
-
     /// Skips, and waits out any ad.
     void Skip() {
         Click(kSkip);
@@ -34,8 +24,7 @@ protected:
 
     /// Through the meta flow, which takes the odds from the preferences: at 1, each draw that may be a VIP is one.
     void MeetVip(std::string_view flags = {}) {
-        Configure(fmt::format(R"({{"ABTestsConfig": {{"GameMeta": true{}}}}})", flags));
-        Launch("mainScene");
+        LaunchPuzzle(fmt::format(R"("GameMeta": true{})", flags));
         WaitForOffer();
         ReloadWithOdds(-3);
         ASSERT_FALSE(Offer().IsVIP) << "the first customer is never one";
@@ -74,7 +63,7 @@ protected:
 TEST_F(Customers, EitherCardShowsTheJobThatIsThenPlayed) {
     for (const bool isNewCard : {false, true}) {
         SCOPED_TRACE(isNewCard);
-        Start(fmt::format(R"("ClientFeatureUIReTake": {})", isNewCard));
+        LaunchPuzzle(fmt::format(R"("ClientFeatureUIReTake": {})", isNewCard));
         WaitForOffer();
         const Client job = Offer();
         EXPECT_EQ(Shows("Can you help me move?"), isNewCard);
@@ -82,8 +71,7 @@ TEST_F(Customers, EitherCardShowsTheJobThatIsThenPlayed) {
         EXPECT_EQ(TextOf("Price"), fmt::format("{} <sprite index=0>", job.Cash));
         EXPECT_TRUE(job.Cash >= 80 && job.Cash <= 120 && job.Cash % 10 == 0) << job.Cash;
 
-        Click(kSelect);
-        Hand().WaitUntilPlayable();
+        TakeJob();
         Wait(1);
         EXPECT_EQ(GameData::instance().levelId, job.Level);
         EXPECT_EQ(LevelInPlay().itemRoot->ChildCount(), job.ItemCount);
@@ -95,7 +83,7 @@ TEST_F(Customers, EitherCardShowsTheJobThatIsThenPlayed) {
 }
 
 TEST_F(Customers, TheFifthSkipCostsAVideoThatIsWatchedToTheEnd) {
-    Start();
+    LaunchPuzzle();
     Run("ads none");
     for (int skip = 0; skip < 4; ++skip) {
         WaitForOffer();
@@ -117,7 +105,7 @@ TEST_F(Customers, TheFifthSkipCostsAVideoThatIsWatchedToTheEnd) {
 }
 
 TEST_F(Customers, QuickSkipsLeaveTheCustomerWhereTheFirstStood) {
-    Start();
+    LaunchPuzzle();
     WaitForOffer();
     Wait(1);
     const Vec3 front = Figure().Position();
@@ -144,8 +132,7 @@ TEST_F(Customers, AVipPaysFivefoldForAVideo) {
     Click(kSelect);
     Wait(1);
     Run("ads ready");
-    Click(kSelect);
-    Hand().WaitUntilPlayable();
+    TakeJob();
     EXPECT_EQ(TakeEvents("ad", "ClientVIPRV").size(), 2U);
     EXPECT_EQ(StoredOdds(), 10);
 }
@@ -154,8 +141,7 @@ TEST_F(Customers, NoVipComesAfterASkippedOneOrWithoutAnAdOrAFreeSkip) {
     MeetVip();
     Skip();
     EXPECT_FALSE(Offer().IsVIP);
-    Click(kSelect);
-    Hand().WaitUntilPlayable();
+    TakeJob();
     EXPECT_EQ(StoredOdds(), 1);
 
     ReloadWithOdds(1);
@@ -172,12 +158,11 @@ TEST_F(Customers, NoVipComesAfterASkippedOneOrWithoutAnAdOrAFreeSkip) {
 TEST_F(Customers, InterstitialsPayWhateverBecomesOfThem) {
     MeetVip(R"(, "UseRvForClient": false)");
     Run("ads fail");
-    Click(kSelect);
-    Hand().WaitUntilPlayable();
+    TakeJob();
     EXPECT_EQ(TakeEvents("ad", "ClientVIPFS").size(), 1U);
     Quit();
 
-    Start(R"("UseRvForClient": false, "ClientSkipRV": 0)");
+    LaunchPuzzle(R"("UseRvForClient": false, "ClientSkipRV": 0)");
     Run("ads fail");
     WaitForOffer();
     const Object* figure = &Figure();
@@ -188,7 +173,7 @@ TEST_F(Customers, InterstitialsPayWhateverBecomesOfThem) {
 
 TEST_F(Customers, TheSavedJobComesBackFromTheHomeUnlessItsLevelIsGone) {
     for (const int level : {77, 5000}) {
-        Start(R"("HouseBuildMeta": true)");
+        LaunchPuzzle(R"("HouseBuildMeta": true)");
         Run("pref HomeDecoGetSavedClientData 1");
         Run("pref SavedClientCashForHomeDeco 550");
         Run(fmt::format("pref SavedClientLevelForHomeDeco {}", level));
@@ -205,22 +190,21 @@ TEST_F(Customers, TheSavedJobComesBackFromTheHomeUnlessItsLevelIsGone) {
 
 TEST_F(Customers, ATableWithoutALevelToOfferIsAnErrorAndNoHang) {
     Provide("Assets/_Game/Content/LevelDesignData/LevelInfoJsonData.txt", R"([{"id": "139", "car": "3_2_3"}])");
-    Start();
+    LaunchPuzzle();
     WaitForOffer();
     EXPECT_EQ(Log().TakeErrors("no level that a customer could offer"), 1);
 }
 
 TEST_F(Customers, TheNextCustomerWaitsDownTheStreetWithFreshSkips) {
-    Start(R"("ClientSkipRV": 1)");
+    LaunchPuzzle(R"("ClientSkipRV": 1)");
     Run("ads none");
     Skip();
     ASSERT_TRUE(IsAdMarked(kSkip));
     const float street = Figure().Position().z;
     const Vec2 onScreen = FigureOnScreen();
-    Click(kSelect);
-    Hand().WaitUntilPlayable();
+    TakeJob();
     Hand().Solve();
-    Click("MainUi.oldEndGameInfo.btnGo");
+    LeaveEndScreen();
     WaitForOffer();
     Wait(5);
     EXPECT_FALSE(IsAdMarked(kSkip));

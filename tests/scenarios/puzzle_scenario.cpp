@@ -33,9 +33,17 @@ void PuzzleScenario::ProvideLevel(std::string_view size, std::initializer_list<s
     Provide(TableAddress("LevelInfoJsonData"), ToJson(table).Dump());
 }
 
-void PuzzleScenario::Play(int level, std::string_view flags) {
-    Configure(fmt::format(R"({{"ABTestsConfig": {{"ClientFeature": false{}{}}}}})", flags.empty() ? "" : ", ", flags));
+void PuzzleScenario::LaunchPuzzle(std::string_view flags) {
+    Configure(fmt::format(R"({{"ABTestsConfig": {{{}}}}})", flags));
     Launch("mainScene");
+}
+
+void PuzzleScenario::WaitForOffer() {
+    WaitUntil([] { return FindControl("ClientManager.SelectClient").has_value(); }, "a customer");
+}
+
+void PuzzleScenario::Play(int level, std::string_view flags) {
+    LaunchPuzzle(fmt::format(R"("ClientFeature": false{}{})", flags.empty() ? "" : ", ", flags));
     Run(fmt::format("save Level {}", level));
     Hand().WaitUntilPlayable();
 }

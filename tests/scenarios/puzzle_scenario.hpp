@@ -14,6 +14,10 @@ protected:
 
     /// Makes it level 1 of the main table, from the next launch on. The table holds only it and its copies.
     void ProvideLevel(std::string_view size, std::initializer_list<std::string> entries, int copies = 1);
+    /// Launches the puzzle scene. `flags` are members of `ABTestsConfig`; the player can still be prepared afterwards.
+    void LaunchPuzzle(std::string_view flags = {});
+    /// Waits until a customer offers a job.
+    void WaitForOffer();
     /// Launches without customers and waits until that level is playable. `flags` are more of `ABTestsConfig`.
     void Play(int level = 1, std::string_view flags = {});
     /// Takes the job of the customer on offer, and waits until its level is playable.

@@ -14,14 +14,8 @@ constexpr const char* kSelect = "ClientManager.SelectClient";
 
 class SkinShop : public PuzzleScenario {
 protected:
-    void Start(std::string_view flags) {
-        Configure(fmt::format(R"({{"ABTestsConfig": {{{}}}}})", flags));
-        Launch("mainScene");
-    }
-
     std::string TruckOfNextJob() {
-        Click(kSelect);
-        Hand().WaitUntilPlayable();
+        TakeJob();
         return LevelInPlay().car->GetObject().name;
     }
 
@@ -33,7 +27,7 @@ protected:
 };
 
 TEST_F(SkinShop, ABoughtTruckIsDrivenAndKeptWhileTheShopIsOn) {
-    Start(R"("UseShop": true)");
+    LaunchPuzzle(R"("UseShop": true)");
     Run("save Gold 300");
     Click(kOpen);
     EXPECT_FALSE(FindControl(kSelect));
@@ -46,7 +40,7 @@ TEST_F(SkinShop, ABoughtTruckIsDrivenAndKeptWhileTheShopIsOn) {
     EXPECT_EQ(TextOf("ShopCoinCounter._label"), "0<sprite index=0>");
     EXPECT_EQ(Run("get InventoryManager").At("objects").Items().at(0).At("_coins").AsInt(), 0);
     Run("key escape");
-    EXPECT_EQ(TextOf("Coins/Label"), "0 <sprite index=0>");
+    EXPECT_EQ(TextOf("MainUi.gameInfo.goldText"), "0 <sprite index=0>");
     EXPECT_EQ(TruckOfNextJob(), "Ice-cream van");
     EXPECT_EQ(ShopButtons(), 0);
 
@@ -66,12 +60,26 @@ TEST_F(SkinShop, TheCustomerScreenHasOneButtonWhereTheFlagsOfferIt) {
         {R"("UseShop": true, "GameMeta": true, "ClientFeatureUIReTake": true)", 0},
     };
     for (const auto& [flags, buttons] : cases) {
-        Start(flags);
-        WaitUntil([] { return FindControl(kSelect).has_value(); }, "a customer");
+        LaunchPuzzle(flags);
+        WaitForOffer();
         Wait(0.1);
         EXPECT_EQ(ShopButtons(), buttons) << flags;
         Quit();
     }
+}
+
+TEST_F(SkinShop, TheMenuMakesWayForTheShopAndItsHeaderShowsWhatIsLeft) {
+    UsePreset("full");
+    Launch();
+    Run("save Gold 750");
+    Click(kOpen);
+    EXPECT_EQ(ShopButtons(), 0);
+    Click("Shelves/camper");
+    Click("ShopScreen.Buy");
+    Click("ShopScreen.Close");
+    Wait(2);
+    EXPECT_EQ(ShopButtons(), 1);
+    EXPECT_EQ(TextOf("InventoryPanel.coinsCountText"), "150");
 }
 
 TEST_F(SkinShop, WithoutCustomersTheButtonMakesWayForTheShopAndComesBack) {
