@@ -1,0 +1,120 @@
+#include "scenarios/home_scenario.hpp"
+#include "screens/customers/client_manager.hpp"
+#include "screens/home/golden_item_manager.hpp"
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+/// Home decoration without the meta flow.
+class GoldenItems : public HomeScenario {
+protected:
+    static constexpr const char* kHomeButton = "GoldenItemManager.OnClickLoadHomeDecorationScene";
+    static constexpr const char* kFlag = R"("HouseBuildMeta": true)";
+    static constexpr const char* kWatch = "GetGoldenItemScreen.watchRVButton";
+
+    void MeetCustomer(int level, std::string_view record = {}) {
+        LaunchPuzzle(kFlag);
+        Run(fmt::format("save Level {}", level));
+        PrepareRecord(record);
+    }
+
+    void WinWithoutTheGoldenItem() {
+        int packed = 0;
+        for (int index = 0; index < 6; ++index) {
+            if (ItemAt(index) != Golden().goldenItem) Hand().Place(ItemAt(index), 0, packed++ % 3);
+        }
+        Click(kNext);
+        LeaveEndScreen();
+    }
+
+    static GoldenItemManager& Golden() { return *GoldenItemManager::sharedInstance(); }
+    static int GildedItems() {
+        int count = 0;
+        for (const Item& item : LevelInPlay().itemDataList) count += item->mr->material.look == Look::Gold ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(GoldenItems, AMissedOneIsMadeUpForByAVideoAndLeadsHome) {
+    MeetCustomer(3);
+    TakeJob();
+    EXPECT_EQ(Golden().goldenItem, ItemAt(4));
+    EXPECT_EQ(GildedItems(), 1);
+    EXPECT_TRUE(Find<GoldenItemHint>());
+    WinWithoutTheGoldenItem();
+
+    Run("ads fail");
+    Click(kWatch);
+    Wait(1);
+    ExpectAllLabelsFit();
+    EXPECT_FALSE(Offers("GetGoldenItemScreen.nextButton"));
+    Run("ads ready");
+    Click(kWatch);
+    WaitUntil([] { return Offers("GetGoldenItemScreen.nextButton"); });
+    Wait(2);
+    EXPECT_FALSE(Offers(kWatch) || Offers("GetGoldenItemScreen.skipRVButton"));
+    Click("GetGoldenItemScreen.nextButton");
+
+    WaitForText("x3 Items");
+    for (int piece = 0; piece < 3; ++piece) Furnish();
+    Click("GetAnotherFurniturePopup.OnClickClosePopup");
+    Click(kExit);
+    WaitForOffer();
+    EXPECT_TRUE(Offers(kHomeButton));
+    TakeJob();
+    EXPECT_EQ(GildedItems(), 0);
+    EXPECT_FALSE(Offers(kHomeButton));
+}
+
+TEST_F(GoldenItems, TheOfferCanBeDeclinedAndAVisitHomeKeepsTheCustomer) {
+    MeetCustomer(6);
+    TakeJob();
+    EXPECT_FALSE(Find<GoldenItemHint>());
+    WinWithoutTheGoldenItem();
+    Click("GetGoldenItemScreen.skipRVButton");
+
+    const Client waiting = (*ClientManager::instance)->CurrentClient();
+    Click(kHomeButton);
+    Click(kExit);
+    WaitForOffer();
+    EXPECT_TRUE(Offers(kHomeButton));
+    EXPECT_EQ((*ClientManager::instance)->CurrentClient().Cash, waiting.Cash);
+    EXPECT_FALSE(Offers(kWatch));
+}
+
+TEST_F(GoldenItems, APackedOneEarnsThreePackagesWhichLeadHomeOnlyAtTheStartOfAnEvenHome) {
+    for (const int home : {1, 2}) {
+        MeetCustomer(6, fmt::format(R"("homeCurrentIndex": {})", home));
+        TakeJob();
+        PackBars(6);
+        LeaveEndScreen();
+        Wait(4);
+        EXPECT_EQ(Stored("availableFurniture"), Json(3));
+        EXPECT_EQ(Offers(kOpenPackage), home == 2);
+        Quit();
+    }
+}
+
+TEST_F(GoldenItems, AShortShelfGildsItsLastItemAndTheMarkerGoesWithIt) {
+    const std::string bar = Block(2, 1, 1);
+    ProvideLevel("2_2_3", {bar, bar}, /*copies=*/3);
+    Play(3, kFlag);
+    EXPECT_EQ(Golden().goldenItem, ItemAt(1));
+    Hand().Place(ItemAt(0), 0, 0);
+    Click(kReset);
+    Wait(3);
+    EXPECT_EQ(Service<World>().FindAll<GoldenItemHint>().size(), 1U);
+    Hand().Place(ItemAt(1), 0, 0);
+    EXPECT_FALSE(Find<GoldenItemHint>());
+}
+
+TEST_F(GoldenItems, AnEmptyShelfMakesNoGoldenLevel) {
+    ProvideLevel("2_2_3", {FixedBlock({2, 1, 1}, {0, 0, 0})}, /*copies=*/3);
+    Play(3, kFlag);
+    EXPECT_FALSE(Golden().goldenItemLevel);
+}
+
+}  // namespace
+}  // namespace playtest
