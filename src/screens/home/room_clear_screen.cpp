@@ -4,6 +4,7 @@
 #include "foundation/boot/pre_loader.hpp"
 #include "foundation/save/game_data_meta.hpp"
 #include "foundation/save/progress.hpp"
+#include "screens/gifts/gift_manager.hpp"
 
 using namespace engine;
 
@@ -19,7 +20,7 @@ constexpr int kLevelsPerBoosterGift = 10;
 }  // namespace
 
 DESCRIBE(RoomClearScreen) {
-    INJECTED(_GameData);
+    INJECTED(_giftManager, _GameData);
     FIELDS(roomClearText, houseClearTextfirst, houseClearText, hundredGoldText, twoHundredGoldText);
     OPERATIONS(OnclickOpenGift);
 }
@@ -38,7 +39,7 @@ void RoomClearScreen::SetText(Cleared choice) {
 
 void RoomClearScreen::OnclickOpenGift() {
     if (std::exchange(_giftOpened, true)) return;
-    ChooseGift();  // GIFT
+    _giftManager->OpenGift(ChooseGift());
 }
 
 int RoomClearScreen::ChooseGift() const {

@@ -4,6 +4,7 @@
 #include "frameworks/screens/ui_screen.hpp"
 
 class GameDataMeta;
+class GiftManager;
 
 namespace Ostrel::UIFramework {
 class UIFrame;
@@ -31,6 +32,7 @@ private:
     /// The save record has moved on to the next room by then.
     int ChooseGift() const;
 
+    engine::Handle<GiftManager> _giftManager;
     engine::Handle<GameDataMeta> _GameData;
     bool _giftOpened = false;
 };

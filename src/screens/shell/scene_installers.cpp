@@ -1,9 +1,11 @@
 #include "screens/shell/scene_installers.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/scene/templates.hpp"
 #include "foundation/sound/ui_sound.hpp"
 #include "frameworks/screens/screen_queue.hpp"
 #include "frameworks/screens/ui_frame.hpp"
+#include "screens/gifts/gift_manager.hpp"
 #include "screens/leftovers/mobile_notification_manager.hpp"
 #include "screens/leftovers/upgrade_manager.hpp"
 #include "screens/menu/game_loc_service.hpp"
@@ -33,6 +35,13 @@ void SceneInstaller::BindScreens() {
     BindObject(*frame);
 }
 
+void SceneInstaller::BindGiftManager(Handle<Object> giftManagerTemplate) {
+    const Handle<Object> gifts = Instantiate(giftManagerTemplate);
+    gifts->MoveToScene(GetObject().GetScene());
+    BindObject(*gifts->Get<GiftManager>());
+    Log::Info("finished binding {}", gifts->name);
+}
+
 DESCRIBE(GameInstaller) {}
 
 void GameInstaller::Setup() {
@@ -41,7 +50,7 @@ void GameInstaller::Setup() {
     Log::Info("ui frame injected");
 }
 
-DESCRIBE(Game::MainInstaller) {}
+DESCRIBE(Game::MainInstaller) { FIELDS(GiftManagerTemplate); }
 
 void Game::MainInstaller::Setup() {
     FromNew<InventoryManager>();
@@ -49,12 +58,14 @@ void Game::MainInstaller::Setup() {
     FromNew<GameLocService>();
     FromNew<MobileNotificationManager>();
     BindScreens();
+    BindGiftManager(GiftManagerTemplate);
 }
 
-DESCRIBE(Game::HomeDecoartionInstaller) {}
+DESCRIBE(Game::HomeDecoartionInstaller) { FIELDS(GiftManagerTemplate); }
 
 void Game::HomeDecoartionInstaller::Setup() {
     FromNew<InventoryManager>();
     FromNew<GameLocService>();
     BindScreens();
+    BindGiftManager(GiftManagerTemplate);
 }

@@ -15,6 +15,7 @@ public:
 protected:
     /// Binds a screen queue and then the scene's UI frame.
     void BindScreens();
+    void BindGiftManager(engine::Handle<engine::Object> giftManagerTemplate);
 };
 
 /// The puzzle scene's.
@@ -33,6 +34,8 @@ class MainInstaller : public SceneInstaller {
 public:
     REFLECT(MainInstaller, SceneInstaller)
 
+    engine::Handle<engine::Object> GiftManagerTemplate;
+
 private:
     void Setup() override;
 };
@@ -40,6 +43,8 @@ private:
 class HomeDecoartionInstaller : public SceneInstaller {
 public:
     REFLECT(HomeDecoartionInstaller, SceneInstaller)
+
+    engine::Handle<engine::Object> GiftManagerTemplate;
 
 private:
     void Setup() override;
