@@ -21,10 +21,7 @@ protected:
     }
 
     void WinWithoutTheGoldenItem() {
-        int packed = 0;
-        for (int index = 0; index < 6; ++index) {
-            if (ItemAt(index) != Golden().goldenItem) Hand().Place(ItemAt(index), 0, packed++ % 3);
-        }
+        PackAllButTheGoldenItem();
         Click(kNext);
         LeaveEndScreen();
     }

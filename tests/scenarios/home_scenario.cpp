@@ -5,6 +5,7 @@
 #include "foundation/boot/scene_names.hpp"
 #include "screens/home/furniture.hpp"
 #include "screens/home/furniture_place_holder.hpp"
+#include "screens/home/golden_item_manager.hpp"
 
 using namespace engine;
 
@@ -18,6 +19,13 @@ void HomeScenario::Visit(std::string_view members) {
     Launch(SceneNames::kHome);
     PrepareRecord(members);
     WaitUntil([] { return Offers(kExit) || Offers(kOpenPackage); }, "the home");
+}
+
+void HomeScenario::PackAllButTheGoldenItem() {
+    int packed = 0;
+    for (const Item& item : LevelInPlay().itemDataList) {
+        if (item != GoldenItemManager::sharedInstance()->goldenItem) Hand().Place(item, 0, packed++ % 3);
+    }
 }
 
 void HomeScenario::OpenPackage() {
@@ -38,11 +46,14 @@ void HomeScenario::Furnish(int spot) {
     TapSpot(spot);
 }
 
-void HomeScenario::TakeGiftAndLeave() {
-    Click("RoomClearScreen.OnclickOpenGift");
+void HomeScenario::OpenGiftAndLeave() {
     Click("GiftPanal.openButton");
     Click("GiftPanal.exitButton");
     WaitUntil([] { return !HomeDecorationManager::sharedInstace(); }, "the end of the visit");
+}
+
+bool HomeScenario::StandsOn(const Furniture& piece, int spot) {
+    return piece.model->IsActive() && glm::distance(piece.GetObject().Position(), Vec3(piece.spots.at(spot))) < 1e-3F;
 }
 
 Json HomeScenario::Stored(std::string_view member) {

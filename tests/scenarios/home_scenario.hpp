@@ -19,14 +19,15 @@ protected:
     /// Launches straight into the home, with such a record.
     void Visit(std::string_view members);
 
+    void PackAllButTheGoldenItem();
     /// Opens the package on offer, and waits for the placeholders.
     void OpenPackage();
     /// Taps the arrow over that placeholder of the next piece.
     void TapSpot(int spot);
     void Furnish(int spot = 0);
-    /// From the room-cleared screen through the gift, and out of the scene.
-    void TakeGiftAndLeave();
+    void OpenGiftAndLeave();
 
+    static bool StandsOn(const Furniture& piece, int spot);
     /// The save record as it is stored, and not as the game holds it.
     static engine::Json Stored(std::string_view member);
     static HomeDecorationManager& Controller() { return *HomeDecorationManager::sharedInstace(); }

@@ -1,6 +1,7 @@
-#include "engine/core/clock.hpp"
 #include "engine/ui/image.hpp"
+#include "foundation/save/progress.hpp"
 #include "scenarios/home_scenario.hpp"
+#include "screens/gifts/gift_manager.hpp"
 #include "screens/home/furniture.hpp"
 #include "screens/home/pet_manager.hpp"
 #include "screens/home/progress_bar.hpp"
@@ -16,10 +17,6 @@ namespace {
 using Home = HomeScenario;
 
 constexpr const char* kOneMore = "GetAnotherFurniturePopup.OnClickOpenAnotherPackageRV";
-
-bool StandsOn(const Furniture& piece, int spot) {
-    return piece.model->IsActive() && glm::distance(piece.GetObject().Position(), Vec3(piece.spots.at(spot))) < 1e-3F;
-}
 
 TEST_F(Home, PackagesAreSpentOneByOneAndOneMoreIsOfferedOnce) {
     Visit(R"("availableFurniture": 2)");
@@ -89,6 +86,73 @@ TEST_F(Home, AVariantEarnedByAVideoSurvivesQuitting) {
     Click("Panel/First");
     EXPECT_EQ(shownVariant(), 0);
     EXPECT_EQ(Stored("currentCustomizable"), Json(0));
+}
+
+TEST_F(Home, AClearedRoomLeadsToOneGiftAndOutAndSparePackagesWait) {
+    UsePreset("classic");
+    Visit(R"("furnitureCurrentIndex": 10, "roomCurrentIndex": 1, "availableFurniture": 3, "petBought": true)");
+    Furnish(1);
+    EXPECT_EQ(Stored("roomCurrentIndex"), Json(2));
+    EXPECT_EQ(Stored("furnitureCurrentIndex"), Json(-1));
+    EXPECT_EQ(Stored("petBought"), Json(false));
+    const ProgressBar& bar = *Controller().myProgressBar;
+    EXPECT_EQ(bar.milestones.back()->sprite, bar.mileStoneFinished);
+
+    const auto expectNoWayBack = [this](std::string_view control) {
+        WaitUntil([&] { return Offers(control); }, control);
+        Wait(1);
+        ExpectAllLabelsFit();
+        Game().Press(Key::Escape);
+        Game().Tap({20, 960});
+        Wait(1);
+        EXPECT_TRUE(Offers(control));
+    };
+    expectNoWayBack("RoomClearScreen.OnclickOpenGift");
+    EXPECT_FALSE(Offers(kOpenPackage));
+    Click("RoomClearScreen.OnclickOpenGift");
+    Find<RoomClearScreen>()->OnclickOpenGift();
+    expectNoWayBack("GiftPanal.openButton");
+    OpenGiftAndLeave();
+    WaitForScene("mainScene");
+    EXPECT_EQ(Progress::Gold(), 100);
+    EXPECT_EQ(Stored("availableFurniture"), Json(2));
+}
+
+TEST_F(Home, TheGiftAndTheHeadingFollowTheRoomTheLevelAndTheFlow) {
+    struct Case {
+        const char* preset;
+        int home;
+        int room;
+        int level;
+        std::set<int> gifts;
+        const char* heading;  // the name of its object
+    };
+    const Case cases[] = {
+        {"full", 0, 0, 10, {3}, "Room"},      {"full", 0, 0, 11, {0}, "Room"},
+        {"full", 0, 2, 31, {2}, "Room"},      {"full", 0, 3, 1, {0, 1, 2}, "First Home"},
+        {"full", 1, 3, 1, {0, 1, 2}, "Home"}, {"classic", 0, 3, 1, {4}, "Home"},
+    };
+    options.step = 0.05;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("{}: home {}, room {}, level {}", each.preset, each.home, each.room, each.level));
+        UsePreset(each.preset);
+        Visit(fmt::format(R"("furnitureCurrentIndex": 10, "availableFurniture": 1, "homeCurrentIndex": {},
+                             "roomCurrentIndex": {})",
+                          each.home, each.room));
+        Progress::SetLevel(each.level);
+        Furnish();
+        const bool rentHasBegun = Stored("lastusageTime") != ToJson(DateTime::MinValue());
+        EXPECT_EQ(rentHasBegun, each.home == 0 && each.room == 3);
+        Click("RoomClearScreen.OnclickOpenGift");
+
+        const RoomClearScreen& screen = *Find<RoomClearScreen>();
+        for (const auto& heading : {screen.roomClearText, screen.houseClearTextfirst, screen.houseClearText}) {
+            EXPECT_EQ(heading->IsActive(), heading->name == each.heading);
+        }
+        const Json shown = *Run("get GiftPanal").Find("objects")->Items().front().Find("currentGiftData");
+        const auto isOnScreen = [&](int gift) { return ToJson(Find<GiftManager>()->giftsData.at(gift)) == shown; };
+        EXPECT_TRUE(std::ranges::any_of(each.gifts, isOnScreen));
+    }
 }
 
 TEST_F(Home, StoredPositionsOutOfRangeAreReportedAndTheRoomStillLoads) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.hpp"
 #include "engine/motion/particle_system.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/scene/templates.hpp"
 #include "foundation/boot/pre_loader.hpp"
 #include "foundation/boot/scene_names.hpp"
@@ -44,6 +45,7 @@ void GoldenItemHint::OnLateUpdate() {
     GetObject().SetPosition(myItem->mr->GetObject().Position());
     const Bounds bounds = myItem->mr->WorldBounds();
     bubble->SetPosition({bounds.Center().x, bounds.max.y, bounds.Center().z});
+    if (const auto camera = Camera::Main()) bubble->SetRotation(camera->GetObject().Rotation());
 }
 
 DESCRIBE(GoldenItemManager) {

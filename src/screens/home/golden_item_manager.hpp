@@ -23,7 +23,7 @@ public:
     REFLECT(GoldenItemHint, engine::Component)
 
     engine::Handle<ItemData> myItem;
-    /// Kept over the middle of the item's top.
+    /// Kept over the middle of the item's top, upright on the screen.
     engine::Handle<engine::Object> bubble;
 
 private:
