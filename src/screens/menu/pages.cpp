@@ -5,6 +5,7 @@
 #include "foundation/boot/scene_names.hpp"
 #include "frameworks/injection/lifecycle.hpp"
 #include "publisher/brelkit.hpp"
+#include "screens/saga/new_saga_map.hpp"
 #include "screens/shell/blackout_fader.hpp"
 
 using namespace Ostrel::UIFramework;
@@ -13,7 +14,7 @@ namespace Game {
 
 DESCRIBE(Game::HomeNavBarScreen) {
     INJECTED(_BlackoutFader);
-    FIELDS(homeDecorationButton);
+    FIELDS(_sagamap, homeDecorationButton);
     OPERATIONS(OnClickLoadGameScene, OnClickLoadHomeDecorationScene);
 }
 
@@ -22,7 +23,12 @@ void HomeNavBarScreen::OnScreenInit(UIFrame& mainUI, Components::NavBar::NavButt
     Brelkit::HideBanner();
 }
 
-void HomeNavBarScreen::OnPagePlaced() { homeDecorationButton->SetActive(PreLoader::abTestsConfig->HouseBuildMeta); }
+void HomeNavBarScreen::OnPagePlaced() {
+    homeDecorationButton->SetActive(PreLoader::abTestsConfig->HouseBuildMeta);
+    // A nav bar that is opened again places its pages again.
+    _sagamap->ClearSagaMap();
+    _sagamap->InitSagaMap();
+}
 
 void HomeNavBarScreen::OnClickLoadGameScene() { _BlackoutFader->GoToScene(SceneNames::kPuzzle); }
 

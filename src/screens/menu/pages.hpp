@@ -3,6 +3,7 @@
 #include "frameworks/nav_bar/nav_bar_screen.hpp"
 
 class BlackoutFader;
+class NewSagaMap;
 
 namespace Game {
 
@@ -26,6 +27,7 @@ public:
 
 private:
     engine::Handle<BlackoutFader> _BlackoutFader;
+    engine::Handle<NewSagaMap> _sagamap;
     engine::Handle<engine::Object> homeDecorationButton;
 };
 

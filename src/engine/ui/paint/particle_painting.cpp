@@ -7,6 +7,7 @@
 #include "engine/core/runtime.hpp"
 #include "engine/motion/particle_system.hpp"
 #include "engine/render/particle_look.hpp"
+#include "engine/scene/object.hpp"
 #include "engine/ui/paint/painter.hpp"
 #include "engine/ui/sprite_library.hpp"
 
@@ -18,7 +19,9 @@ constexpr float kPictureSize = 80;
 
 AtlasRegion PictureOf(Painter& painter, const ParticleSystem& system) {
     if (const SpriteArt* art = Service<SpriteLibrary>().Find(Sprite(system.sprite))) {
-        return art->Picture(painter, Vec2{kPictureSize});
+        // A large sprite would show its pixels at the size that serves for specks.
+        const float largest = system.size.y * system.GetObject().WorldScale().x;
+        return art->Picture(painter, Vec2{std::max(kPictureSize, largest)});
     }
     const int side = std::clamp(RoundToInt(kPictureSize * painter.Density()), 8, 256);
     return painter.Picture({AtlasKey::Kind::Particle, {static_cast<int>(system.look), side}}, [&] {
