@@ -2,6 +2,10 @@
 
 #include "engine/scene/component.hpp"
 
+namespace Game {
+class SettingsManager;
+}
+
 /// The entry of the puzzle scene: it brings the scene's services up, and drives `Tick`.
 class Main : public engine::Component {
 public:
@@ -10,4 +14,6 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
+
+    engine::Handle<Game::SettingsManager> _settingsManager;
 };

@@ -28,6 +28,7 @@ public:
     void UpdateGameInfoLevel();
     /// False from a win until continue, and from a loss until the restart.
     bool IsPlaying() const { return _phase == Phase::Playing; }
+    bool HasWon() const { return _phase == Phase::Won; }
 
     /// These four do nothing unless `IsPlaying`.
     void NextButtonClicked();
@@ -91,6 +92,7 @@ private:
     void ShowEndGameFS();
     void ShowDie();
     void DieRestart();
+    void ReloadLevel();
 
     // The end screens.
     int CountReward() const;

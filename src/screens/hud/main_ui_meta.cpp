@@ -2,8 +2,13 @@
 
 #include "screens/hud/main_ui.hpp"
 
-bool MainUi::IsMetaFlow() { return false; }
+#include "screens/meta/ab_meta_manager.hpp"
+#include "screens/meta/ui_game_manager.hpp"
 
-void MainUi::ForwardProgressToMetaHud(float /*ratio*/, bool /*isClearance*/, bool /*isCarRoof*/) {}
+bool MainUi::IsMetaFlow() { return static_cast<bool>(ABMetaManager::sharedInstance()); }
 
-void MainUi::ShowMetaWinScreen() {}
+void MainUi::ForwardProgressToMetaHud(float ratio, bool isClearance, bool isCarRoof) {
+    if (const auto hud = UIGameManager::sharedInstance()) hud->UpdateProgressbar(ratio, isClearance, isCarRoof);
+}
+
+void MainUi::ShowMetaWinScreen() { UIGameManager::sharedInstance()->ShowWinScreen(); }

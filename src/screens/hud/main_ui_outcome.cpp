@@ -22,8 +22,6 @@ namespace {
 constexpr float kClearanceDelay = 1;
 constexpr float kRestartDelay = 1;
 
-void ReloadLevel() { GameplayController::instance().LoadScene(GameData::instance().levelId, /*isDestroyScene=*/true); }
-
 }  // namespace
 
 Handle<SceneData> MainUi::OpenLevel() const {
@@ -81,6 +79,14 @@ void MainUi::ShowDie() {
     dieInfo.rootGo->SetActive(true);
     PlayUiSound(UiSound::Error);
     Tick::AddCallback({this, &MainUi::DieRestart}, kRestartDelay);
+}
+
+void MainUi::ReloadLevel() {
+    // The abandoned fill must not be shown, or paid for by a skip.
+    clearanceRatio = 0;
+    GameplayController::instance().clearanceRatio = 0;
+    ForwardProgressToMetaHud(0, false, false);
+    GameplayController::instance().LoadScene(GameData::instance().levelId, /*isDestroyScene=*/true);
 }
 
 void MainUi::DieRestart() {

@@ -30,7 +30,10 @@ constexpr float kCoinRise = 150;
 
 bool IsSkipOnOffer(bool canFinish) {
     const SkipLevelRVConfig& config = *PreLoader::skipLevelRvConfig;
-    const float played = static_cast<float>(Service<Clock>().Time()) - GameController::instance().levelStartTime;
+    const GameController& game = GameController::instance();
+    // Until the first move, the start time is that of the level before.
+    if (game.state() == GameController::GameState::StartView) return false;
+    const float played = static_cast<float>(Service<Clock>().Time()) - game.levelStartTime;
     return config.enabled && !canFinish && played > config.delayToDisplaySkipRV;
 }
 

@@ -10,6 +10,7 @@
 #include "screens/menu/language_popup.hpp"
 #include "screens/menu/popups.hpp"
 #include "screens/menu/settings_toggle.hpp"
+#include "screens/meta/ui_game_manager.hpp"
 
 using namespace engine;
 
@@ -78,6 +79,8 @@ DESCRIBE(Game::SettingsNavBarScreen) {}
 
 DESCRIBE(Game::SettingsNavBarScreenInGame) { OPERATIONS(OnClickQuit); }
 
-void SettingsNavBarScreenInGame::OnClickQuit() { Service<Scenes>().LoadAsync(SceneNames::kMenu); }
+void SettingsNavBarScreenInGame::OnClickQuit() {
+    if (!UIGameManager::sharedInstance()->IsLevelWon()) Service<Scenes>().LoadAsync(SceneNames::kMenu);
+}
 
 }  // namespace Game

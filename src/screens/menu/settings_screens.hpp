@@ -58,7 +58,7 @@ class SettingsNavBarScreenInGame : public SettingsScreen {
 public:
     REFLECT(SettingsNavBarScreenInGame, SettingsScreen)
 
-    /// To the menu, without a fade.
+    /// To the menu, without a fade; but not from a level that is won and not yet paid.
     void OnClickQuit();
 };
 

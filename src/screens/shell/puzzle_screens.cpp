@@ -6,12 +6,12 @@
 #include "screens/home/golden_item_manager.hpp"
 #include "screens/menu/effects_panel.hpp"
 #include "screens/menu/shop_page.hpp"
+#include "screens/meta/ui_game_manager.hpp"
 #include "screens/shell/inventory_manager.hpp"
-#include "screens/shell/level_manager.hpp"
 
 using namespace engine;
 
-DESCRIBE(PuzzleScreens) { INJECTED(_inventoryManager, _levelManager, _uiFrame); }
+DESCRIBE(PuzzleScreens) { INJECTED(_inventoryManager, _uiFrame); }
 
 void PuzzleScreens::StartCustomers() { (*ClientManager::instance)->Init(); }
 
@@ -21,9 +21,9 @@ void PuzzleScreens::DealGoldenItem(SceneData& level) {
     if (golden.goldenItemLevel) golden.SetRandomItemToGolden(level);
 }
 
-LevelDifficultyTypes PuzzleScreens::LevelType() const { return _levelManager->currentlevelDifficultyType; }
+LevelDifficultyTypes PuzzleScreens::LevelType() const { return UIGameManager::sharedInstance()->levelType; }
 
-void PuzzleScreens::AddStar(Vec3 /*worldPosition*/) {}
+void PuzzleScreens::AddStar(Vec3 worldPosition) { UIGameManager::sharedInstance()->AddStar(worldPosition); }
 
 void PuzzleScreens::ShowMessage(const std::string& message) {
     _uiFrame->GetScreen<Game::EffectsPanel>()->DoTextMessageAnimation(message);

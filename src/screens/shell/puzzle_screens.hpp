@@ -4,7 +4,6 @@
 
 namespace Game {
 class InventoryManager;
-class LevelManager;
 }  // namespace Game
 namespace Ostrel::UIFramework {
 class UIFrame;
@@ -25,6 +24,5 @@ public:
 
 private:
     engine::Handle<Game::InventoryManager> _inventoryManager;
-    engine::Handle<Game::LevelManager> _levelManager;
     engine::Handle<Ostrel::UIFramework::UIFrame> _uiFrame;
 };
