@@ -7,6 +7,7 @@ std::vector<std::string> Rivals::DrawNicknames(int count) const {
     std::vector<std::string> deck = nicknames;
     engine::Service<engine::Random>().Shuffle(deck);
     std::vector<std::string> drawn(count);
-    for (std::size_t index = 0; index < drawn.size() && !deck.empty(); ++index) drawn[index] = deck[index % deck.size()];
+    for (std::size_t index = 0; index < drawn.size() && !deck.empty(); ++index)
+        drawn[index] = deck[index % deck.size()];
     return drawn;
 }
