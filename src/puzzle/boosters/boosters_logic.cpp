@@ -153,6 +153,8 @@ Routine BoostersLogic::Crunch(Handle<ItemData> item) {
     const Handle<Object> box = Instantiate(boxModel, &item->GetObject());
     box->SetAsFirstSibling();
     item->SetMesh(box->Get<ModelRenderer>());
+    item->SetOutlinable(false);
+    if (item->outlineComponent) item->outlineComponent->SetEnabled(false);
     item->FitToCubes();
     box->SetLocalScale(kShrunkScale);
     TweenScale(*box, 1, kBoxSeconds).SetEase(Ease::OutBack);
