@@ -6,6 +6,7 @@
 #include "screens/gifts/gift_panal.hpp"
 #include "screens/meta/level_pass.hpp"
 #include "screens/meta/ui_game_manager.hpp"
+#include "screens/race/player_info.hpp"
 
 using namespace engine;
 
@@ -46,6 +47,7 @@ protected:
 
 TEST_F(MetaFlow, AWonLevelEndsOnceAndItsNextPaysOnce) {
     Open(3, 50);
+    Run("pref WeeklyLBTime \"next Tuesday\"");
     EnterLevel();
     const int cash = (*ClientManager::instance)->CurrentClient().Cash;
     WinLevel();
@@ -58,6 +60,9 @@ TEST_F(MetaFlow, AWonLevelEndsOnceAndItsNextPaysOnce) {
     WaitUntil([] { return static_cast<bool>(Find<LevelPass>()); }, "the level-complete screen");
     EXPECT_EQ(Service<World>().ActiveScene().Name(), "mainScene");
     EXPECT_EQ(Service<Preferences>().GetInt("LevelNumber"), 2);
+    // A week's end that cannot be read is no week: the race begins one.
+    Wait(1);
+    EXPECT_TRUE(Service<Preferences>().GetString("WeeklyLBTime").starts_with("-"));
 
     Wait(3);
     const auto next = FindControl("LevelPass.OnClickNextLevel");
@@ -98,6 +103,20 @@ TEST_F(MetaFlow, VibrationSwitchedOffInTheMenuStaysOffInTheLevel) {
     Game().TakeEvents();
     Hand().Solve(2);
     for (const Json& event : Game().TakeEvents()) EXPECT_NE(event.At("kind").AsString(), "haptic");
+}
+
+TEST_F(MetaFlow, TheCountryLookupAsksItsOwnAddressUntilItIsAnswered) {
+    Open(3);
+    Run("online off");
+    const Handle<PlayerInfo> info = Find<PlayerInfo>();
+    ASSERT_TRUE(info);
+    EXPECT_FALSE(info->countryLookupUrl.empty());
+    info->StartDetectCountry();
+    Wait(1);
+    EXPECT_TRUE(info->noConnection);
+    info->noConnection = false;
+    Wait(4);
+    EXPECT_TRUE(info->noConnection);
 }
 
 }  // namespace

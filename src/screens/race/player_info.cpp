@@ -32,9 +32,7 @@ void PlayerInfo::OnWake() {
     noConnection = false;
 }
 
-void PlayerInfo::StartDetectCountry() {
-    if (!countryLookupUrl.empty()) StartRoutine(DetectCountry());
-}
+void PlayerInfo::StartDetectCountry() { StartRoutine(DetectCountry()); }
 
 Routine PlayerInfo::DetectCountry() {
     try {

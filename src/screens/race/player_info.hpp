@@ -8,7 +8,7 @@ class PlayerInfo : public SingletonMB<PlayerInfo> {
 public:
     REFLECT(PlayerInfo, SingletonMB<PlayerInfo>)
 
-    /// Asks `countryLookupUrl` until it answers; the answer is not used. Without an address nothing is asked.
+    /// Asks `countryLookupUrl` until it answers, every few seconds; the answer is not used.
     void StartDetectCountry();
 
     std::string playerName;
@@ -20,7 +20,8 @@ public:
     bool noConnection = true;
     /// The address of the `Rivals` whose flags it offers.
     std::string flagPool;
-    std::string countryLookupUrl;
+    /// An IP-geolocation service that answers a GET with JSON. A setting, so that a test can point it elsewhere.
+    std::string countryLookupUrl = "https://ipapi.co/json/";
 
 private:
     void OnWake() override;
