@@ -94,6 +94,24 @@ TEST_F(MetaFlow, TheStageGiftIsNotLostToAQuickPlayAndIsOpenedOnce) {
     EXPECT_FALSE(Find<GiftPanal>());
 }
 
+TEST_F(MetaFlow, AGiftOpenedAgainAtOnceWaitsForItsParcelAndPaysTwice) {
+    Open(10);
+    const int boosters = Boosters();
+    Click("GiftPanal.OnClickOpenGift");
+    Run("ads ready 0.1");
+    Click("GiftPanal.OnClickOpenAgain");
+    Wait(2);
+    // The new parcel, unopened, and no way out over it.
+    EXPECT_FALSE(FindControl("GiftPanal.exitButton"));
+    EXPECT_FALSE(FindControl("GiftPanal.OnClickOpenAgain"));
+    Click("GiftPanal.OnClickOpenGift");
+    Click("GiftPanal.exitButton2");
+    Wait(5);
+    EXPECT_EQ(Progress::Gold(), 200);
+    EXPECT_EQ(Boosters(), boosters + 4);
+    EXPECT_FALSE(Find<GiftPanal>());
+}
+
 TEST_F(MetaFlow, VibrationSwitchedOffInTheMenuStaysOffInTheLevel) {
     Open(3);
     Click("InventoryPanel.OnClickOpenSettings");

@@ -14,6 +14,7 @@
 #include "foundation/sound/haptic_manager.hpp"
 #include "puzzle/boosters/in_game_boosters_ui_manager.hpp"
 #include "puzzle/game/game_config.hpp"
+#include "puzzle/input/drop_prompts.hpp"
 #include "puzzle/input/input_manager.hpp"
 #include "puzzle/item/item_data.hpp"
 #include "puzzle/level/gameplay_controller.hpp"
@@ -226,6 +227,8 @@ void BoostersLogic::PlaceItemOnGrid(Handle<ItemData> item) {
     // As a drop by hand: the cells, the shelf, the roof, the star for a first placement and the report.
     sceneData->SetDown(item);
     HapticManager::PlayHeavyHaptic();
+    // Without asking first whether one is loaded, and never followed by the rater.
+    TryDropInterstitial();
 }
 
 bool BoostersLogic::ExtendRoofGeneric() {

@@ -47,7 +47,7 @@ DESCRIBE(InGameBoostersUIManager) {
            currentMoneyText, tutorialsParent, tutorials);
     STATE(inUse, hasTutorial, currentTutorial, currentChosenBooster);
     OPERATIONS(OnClickBooster1, OnClickBooster2, OnClickBooster3, OnClickUsePowerUp, OnClickBuyBooster,
-               OnClickExitBooster);
+               OnClickExitBooster, BombColorActivated);
 }
 
 void InGameBoostersUIManager::OnStart() { Prepare(); }
@@ -201,6 +201,12 @@ void InGameBoostersUIManager::OnClickExitBooster() {
     tutorialsParent->SetActive(false);
     for (const Handle<BoosterTutorial>& card : tutorials) card->GetObject().SetActive(false);
     hintPanelCloseButton->SetActive(true);
+}
+
+void InGameBoostersUIManager::BombColorActivated() {
+    OnClickExitBooster();
+    _boosterManager->EditBoosterCount(InGameBooster::booster2, -1);
+    UpdateBoostersUI();
 }
 
 void InGameBoostersUIManager::ShowBoosterTutorial() {

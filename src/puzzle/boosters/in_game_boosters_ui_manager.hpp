@@ -49,6 +49,8 @@ public:
     void OnClickBuyBooster();
     /// Leaves selection and hides every panel.
     void OnClickExitBooster();
+    /// Leaves selection and spends one auto-fit for nothing. No control of the bar is bound to it.
+    void BombColorActivated();
     void ShowBuyPanel(InGameBooster boosterType);
     /// The first booster, in order, that the level has reached and that is not yet introduced: tops its stock up and
     /// shows its card.
