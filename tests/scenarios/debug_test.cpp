@@ -73,6 +73,7 @@ TEST_F(Debug, TheMenusCheatsSkipAndPayAndThePanelKeepsItsHacksForTheLevel) {
     PressO();
     ASSERT_TRUE(Find<DebugPanel>());
     EXPECT_TRUE(Shows("ResetToNow"));
+    ExpectAllLabelsFit();
     EXPECT_FALSE(Shows("CompleteLevel"));
     PressO();
     Click("CheatButtons.OnClickSkipLevelSagaMap");

@@ -65,6 +65,7 @@ TEST_F(MetaFlow, AWonLevelEndsOnceAndItsNextPaysOnce) {
     EXPECT_TRUE(Service<Preferences>().GetString("WeeklyLBTime").starts_with("-"));
 
     Wait(3);
+    ExpectAllLabelsFit();
     const auto next = FindControl("LevelPass.OnClickNextLevel");
     ASSERT_TRUE(next);
     for (int tap = 0; tap < 3; ++tap) Game().Tap(next->point);
@@ -105,6 +106,8 @@ TEST_F(MetaFlow, AGiftOpenedAgainAtOnceWaitsForItsParcelAndPaysTwice) {
     EXPECT_FALSE(FindControl("GiftPanal.exitButton"));
     EXPECT_FALSE(FindControl("GiftPanal.OnClickOpenAgain"));
     Click("GiftPanal.OnClickOpenGift");
+    WaitUntil([] { return FindControl("GiftPanal.exitButton2").has_value(); }, "the second exit");
+    ExpectAllLabelsFit();
     Click("GiftPanal.exitButton2");
     Wait(5);
     EXPECT_EQ(Progress::Gold(), 200);
