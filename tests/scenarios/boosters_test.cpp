@@ -115,6 +115,24 @@ TEST_F(Boosters, LocksFollowTheLevelAndShortCoinsLeadToTheShopAndBack) {
     EXPECT_TRUE(ItemAt(0)->isCheLi);
 }
 
+TEST_F(Boosters, AFirstUseCardOutlastsARestartAndItsFreeStockIsGivenOnce) {
+    Start(2, 0);
+    ASSERT_TRUE(Bar().hasTutorial);
+    Click(kCrunch);
+    Wait(0.5);
+    const Handle<SceneData> before = &LevelInPlay();
+    Click("UIGameManager.OnClickRestart");
+    WaitUntil([&] { return !before; }, "the level to be built again");
+    Hand().WaitUntilPlayable();
+    Wait(1.5);
+    EXPECT_TRUE(Bar().hasTutorial && Bar().inUse);
+    EXPECT_TRUE(Bar().tutorials[0]->step1->IsActive());
+    EXPECT_EQ(Stock(0), 2);
+    UseOn(kCrunch, ItemAt(0));
+    EXPECT_EQ(Stock(0), 1);
+    EXPECT_FALSE(Bar().inUse);
+}
+
 TEST_F(Boosters, ARestartEndsACrunchOrAFlightAndPlayGoesOn) {
     Start(6, 1000, /*introduced=*/true);
     for (const char* booster : {kCrunch, kAutoFit}) {

@@ -80,7 +80,7 @@ Routine BoostersLogic::FindLevel() {
 void BoostersLogic::Abandon() {
     _crunch.Stop();
     _flight.Stop();
-    if (const auto bar = InGameBoostersUIManager::sharedInstance(); bar && bar->inUse) bar->OnClickExitBooster();
+    if (const auto bar = InGameBoostersUIManager::sharedInstance()) bar->LeaveForNewLevel();
     selectingCrunchItem = false;
     selectingAutoFitItem = false;
     isAutoFitting = false;

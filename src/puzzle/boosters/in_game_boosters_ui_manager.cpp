@@ -210,6 +210,8 @@ void InGameBoostersUIManager::BombColorActivated() {
 }
 
 void InGameBoostersUIManager::ShowBoosterTutorial() {
+    // One at a time: a card that a new level found showing goes on showing.
+    if (hasTutorial) return;
     auto& preferences = Service<Preferences>();
     for (const InGameBooster booster : kInGameBoosters) {
         const char* key = kTutorialKeys.at(IndexOf(booster));
@@ -219,18 +221,29 @@ void InGameBoostersUIManager::ShowBoosterTutorial() {
             _boosterManager->FindDefinition(booster)->initialNumber - _boosterManager->GetBoosterCount(booster);
         if (missing > 0) _boosterManager->EditBoosterCount(booster, missing);
         UpdateBoostersUI();
-        inUse = true;
         preferences.SetInt(key, 1);
-        tutorialsParent->SetActive(true);
-        for (const InGameBooster each : kInGameBoosters) {
-            if (each == booster) {
-                tutorials.at(IndexOf(each))->Show(*_boosterManager);
-            } else {
-                tutorials.at(IndexOf(each))->GetObject().SetActive(false);
-            }
-        }
-        hasTutorial = true;
-        currentTutorial = booster;
+        Introduce(booster);
         return;
     }
+}
+
+void InGameBoostersUIManager::Introduce(InGameBooster booster) {
+    inUse = true;
+    tutorialsParent->SetActive(true);
+    for (const InGameBooster each : kInGameBoosters) {
+        if (each == booster) {
+            tutorials.at(IndexOf(each))->Show(*_boosterManager);
+        } else {
+            tutorials.at(IndexOf(each))->GetObject().SetActive(false);
+        }
+    }
+    hasTutorial = true;
+    currentTutorial = booster;
+}
+
+void InGameBoostersUIManager::LeaveForNewLevel() {
+    const bool hadTutorial = hasTutorial;
+    if (inUse) OnClickExitBooster();
+    // Its card comes back at step 1, since the free stock is given only once.
+    if (hadTutorial) Introduce(currentTutorial);
 }

@@ -56,6 +56,8 @@ public:
     /// shows its card.
     void ShowBoosterTutorial();
     void UpdateBoostersUI();
+    /// A new level ends selection and every panel, but not a first-use card.
+    void LeaveForNewLevel();
     void SwitchHintDim(bool flag);
 
     /// The bar has the player's attention, and the puzzle ignores the pointer.
@@ -89,6 +91,7 @@ private:
     /// The bar may be hidden at the start, behind the customers, and asked to act all the same.
     void Prepare();
     void OnClickBooster(InGameBooster booster);
+    void Introduce(InGameBooster booster);
     void ShowBalance();
     bool IsUnlocked(InGameBooster booster) const;
     static std::size_t IndexOf(InGameBooster booster) { return static_cast<std::size_t>(booster); }
