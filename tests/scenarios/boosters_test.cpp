@@ -56,9 +56,14 @@ TEST_F(Boosters, EachDoesItsWorkAndIsSpentOnlyWhenItDoes) {
     ASSERT_TRUE(Bar().hasTutorial);
     EXPECT_EQ(Stock(0), 2);
     const Item crunched = ItemAt(0);
+    const Vec2 point = *PickPoint(*crunched);
     UseOn(kCrunch, crunched);
     EXPECT_EQ(Stock(0), 1);
     EXPECT_FALSE(Bar().inUse);
+    // It cannot be taken while it is pressed.
+    Wait(0.3);
+    Game().Drag(point, point + Vec2(0, 600));
+    EXPECT_FALSE(crunched->isCheLi);
     Wait(kEffectSeconds);
     EXPECT_EQ(crunched->goList.size(), 1U);
     EXPECT_EQ(crunched->crunchedItemsCount, 1);

@@ -60,7 +60,14 @@ TEST_F(Splitting, AWatchedVideoLetsOneItemBreakIntoItsParts) {
     EXPECT_EQ(TakeEvents("ad", "SplitRV").size(), 1U);
     ASSERT_TRUE(Manager().selectingSplitItem);
     const Item stack = ItemAt(0);
-    Game().Tap(*PickPoint(*stack));
+    const Vec2 point = *PickPoint(*stack);
+    Game().Tap(point);
+    // While it breaks up, it is out of reach: a tap turns nothing and a drag takes nothing.
+    Wait(0.3);
+    Game().Tap(point);
+    Game().Drag(point, point + Vec2(0, 600));
+    EXPECT_EQ(stack->GuanqianSpin, 0);
+    EXPECT_FALSE(stack->isCheLi);
     Wait(kSplitSeconds);
     EXPECT_FALSE(stack);
     EXPECT_EQ(Count("Splitted || box"), 3);
