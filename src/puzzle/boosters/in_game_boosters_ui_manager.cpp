@@ -1,6 +1,8 @@
 #include "puzzle/boosters/in_game_boosters_ui_manager.hpp"
 
+#include "engine/core/clock.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/wait.hpp"
 #include "engine/platform/stores.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/ui/image.hpp"
@@ -42,12 +44,12 @@ void BoosterTutorial::SwitchStep() {
 
 DESCRIBE(InGameBoostersUIManager) {
     INJECTED(_gameData, _boosterManager);
-    FIELDS(boosterImages, hintImages, unlockedObjs, lockedObjs, addMoreObjs, usageTexts, unlockLevelTexts, hintPanel,
-           hintPanelCloseButton, hintPanels, buyMorePanel, buyPanelTitle, buyBoosterIcon, buyPriceText,
-           currentMoneyText, tutorialsParent, tutorials);
+    FIELDS(buttonsParent, boosterImages, hintImages, unlockedObjs, lockedObjs, addMoreObjs, usageTexts,
+           unlockLevelTexts, hintPanel, hintPanelCloseButton, hintPanels, buyMorePanel, buyPanelTitle, buyBoosterIcon,
+           buyPriceText, currentMoneyText, tutorialsParent, tutorials);
     STATE(inUse, hasTutorial, currentTutorial, currentChosenBooster);
     OPERATIONS(OnClickBooster1, OnClickBooster2, OnClickBooster3, OnClickUsePowerUp, OnClickBuyBooster,
-               OnClickExitBooster, BombColorActivated);
+               OnClickExitBooster, BombColorActivated, ShrinkBoosterUI);
 }
 
 void InGameBoostersUIManager::OnStart() { Prepare(); }
@@ -207,6 +209,27 @@ void InGameBoostersUIManager::BombColorActivated() {
     OnClickExitBooster();
     _boosterManager->EditBoosterCount(InGameBooster::booster2, -1);
     UpdateBoostersUI();
+}
+
+void InGameBoostersUIManager::ShrinkBoosterUI() { StartRoutine(Shrink()); }
+
+Routine InGameBoostersUIManager::Shrink() {
+    constexpr float kSeconds = 1;
+    constexpr float kSmallest = 0.7F;
+    std::vector<std::pair<ObjectHandle, Vec3>> buttons;
+    for (const ObjectHandle& button : buttonsParent->Children()) buttons.emplace_back(button, button->LocalPosition());
+    float time = 0;
+    while (true) {
+        time += Service<Clock>().Delta() / kSeconds;
+        const float share = Clamp01(time);
+        const float scale = 1 - (1 - kSmallest) * share;
+        for (const auto& [button, start] : buttons) {
+            if (!button) continue;
+            button->SetLocalScale(scale);
+            button->SetLocalPosition({start.x * scale, start.y, start.z});
+        }
+        co_await NextFrame();
+    }
 }
 
 void InGameBoostersUIManager::ShowBoosterTutorial() {

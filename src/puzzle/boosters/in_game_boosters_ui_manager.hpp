@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/routine.hpp"
 #include "foundation/singletons/scene_singleton.hpp"
 #include "puzzle/boosters/boosters_manager.hpp"
 
@@ -51,6 +52,8 @@ public:
     void OnClickExitBooster();
     /// Leaves selection and spends one auto-fit for nothing. No control of the bar is bound to it.
     void BombColorActivated();
+    /// Over a second, draws the buttons together and shrinks them to 0.7, and holds them so. Nothing starts it.
+    void ShrinkBoosterUI();
     void ShowBuyPanel(InGameBooster boosterType);
     /// The first booster, in order, that the level has reached and that is not yet introduced: tops its stock up and
     /// shows its card.
@@ -78,6 +81,8 @@ public:
     engine::Handle<engine::Image> hintPanel;
     ObjectHandle hintPanelCloseButton;
     std::vector<ObjectHandle> hintPanels;
+    /// The row of the three buttons.
+    ObjectHandle buttonsParent;
     ObjectHandle buyMorePanel;
     engine::Handle<engine::Label> buyPanelTitle;
     engine::Handle<engine::Image> buyBoosterIcon;
@@ -92,6 +97,7 @@ private:
     void Prepare();
     void OnClickBooster(InGameBooster booster);
     void Introduce(InGameBooster booster);
+    engine::Routine Shrink();
     void ShowBalance();
     bool IsUnlocked(InGameBooster booster) const;
     static std::size_t IndexOf(InGameBooster booster) { return static_cast<std::size_t>(booster); }
