@@ -8,7 +8,7 @@
 #include "puzzle/splitting/clickable_split.hpp"
 #include "puzzle/splitting/split_items_manager.hpp"
 #include "puzzle/splitting/splittable_item.hpp"
-#include "scenarios/puzzle_scenario.hpp"
+#include "scenarios/home_scenario.hpp"
 #include "screens/hud/main_ui.hpp"
 #include "screens/menu/settings_screens.hpp"
 #include "screens/meta/level_pass.hpp"
@@ -21,7 +21,7 @@ namespace playtest {
 namespace {
 
 constexpr const char* kPlay = "HomeNavBarScreen.OnClickLoadGameScene";
-constexpr const char* kNext = "UIGameManager.OnClickNextButton";
+constexpr const char* kMetaNext = "UIGameManager.OnClickNextButton";
 constexpr std::array kBoosterButtons{"InGameBoostersUIManager.OnClickBooster1",
                                      "InGameBoostersUIManager.OnClickBooster2",
                                      "InGameBoostersUIManager.OnClickBooster3"};
@@ -29,13 +29,12 @@ constexpr int kAutoFitPrice = 150;
 /// An effect, and the shelf closing its ranks after it.
 constexpr double kEffectSeconds = 4;
 
-/// A new player on the meta flow with customers and splitting, but not the home, who plays by pointer alone.
-class NewPlayer : public PuzzleScenario {
+/// A new player of the game as it ships, who plays by pointer alone.
+class NewPlayer : public HomeScenario {
 protected:
-    NewPlayer() {
-        Configure(R"({"ABTestsConfig": {"GameMeta": true, "ClientFeature": true, "SplittableItems": true,
-                                          "BetterControls": true}})");
-    }
+    NewPlayer() { UsePreset("full"); }
+    /// The levels as they ship.
+    void SetUp() override {}
 
     static InGameBoostersUIManager& Bar() { return *InGameBoostersUIManager::sharedInstance(); }
     static const GameDataMeta& Record() {
@@ -76,6 +75,21 @@ protected:
         WaitUntil([] { return static_cast<bool>(Find<LevelPass>()); }, "the level-complete screen");
         Wait(4);
         Click("LevelPass.OnClickNextLevel");
+        // The first golden item leads home, and the home back to the map.
+        WaitUntil([] { return Service<World>().ActiveScene().Name() != "mainScene"; }, "the next scene");
+        if (Service<World>().ActiveScene().Name() == "HomeDecoration") {
+            WaitUntil([] { return Offers(kExit) || Offers(kOpenPackage); }, "the home");
+            while (Offers(kOpenPackage)) {
+                Furnish();
+                Wait(2);
+            }
+            visitedHome = true;
+            // The offer of one more package for a video is declined.
+            Wait(1);
+            if (FindControl("GetAnotherFurniturePopup.OnClickClosePopup"))
+                Click("GetAnotherFurniturePopup.OnClickClosePopup");
+            Click(kExit);
+        }
     }
 
     void OpenTheStageGift() {
@@ -152,8 +166,8 @@ protected:
                     continue;
                 }
             }
-            if (FindControl(kNext)) {
-                Click(kNext);
+            if (FindControl(kMetaNext)) {
+                Click(kMetaNext);
                 break;
             }
             if (LevelInPlay().isCarRoof) {
@@ -228,6 +242,7 @@ protected:
 
     std::array<bool, 3> used{};
     bool split = false;
+    bool visitedHome = false;
     int gifted = 0;
 };
 
@@ -244,6 +259,7 @@ TEST_F(NewPlayer, PlaysElevenLevelsAndFindsAllAsItWasAfterARestart) {
     Wait(4);
     EXPECT_EQ(used, (std::array{true, true, true}));
     EXPECT_TRUE(split);
+    EXPECT_TRUE(visitedHome);
     EXPECT_GT(gifted, 0);
 
     auto& preferences = Service<Preferences>();
