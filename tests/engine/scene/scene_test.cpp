@@ -124,6 +124,32 @@ TEST_F(SceneTest, AHeldLoadSwitchesOnlyWhenAllowedAndKeepsPersistentObjects) {
     EXPECT_EQ(log.TakeErrors("Missing.scene.json"), 1);
 }
 
+TEST_F(SceneTest, AQuietLoadTakesTwoFramesAndAnAddedSceneComesAndGoesAlone) {
+    Open(R"({"children": [{"name": "Base", "Probe": {"enabled": false}}]})");
+    Provide(Scenes::AddressOf("Side"), R"({"children": [{"name": "Extra", "Probe": {"enabled": false}}]})");
+    std::string loaded;
+    Service<Scenes>().onLoaded.Add([&](Scene& scene) { loaded += scene.Name() + " "; });
+    Service<Scenes>().priority = LoadPriority::BelowNormal;
+    TakeTrace();
+
+    const SceneLoad load = Service<Scenes>().LoadAsync("Side", LoadMode::Additive);
+    Step();
+    EXPECT_FLOAT_EQ(load.Progress(), 0.9F);
+    EXPECT_EQ(TakeTrace() + loaded, "");
+    Step();
+    EXPECT_TRUE(load.IsDone());
+    EXPECT_EQ(TakeTrace() + loaded, "Extra.wake Side ");
+    EXPECT_EQ(Service<World>().ActiveScene().Name(), "Test");
+
+    const Task<> unload = Service<Scenes>().UnloadAsync("Side");
+    EXPECT_FALSE(unload.IsDone());
+    Step();
+    EXPECT_TRUE(unload.IsDone());
+    EXPECT_EQ(TakeTrace(), "Extra.destroy ");
+    EXPECT_FALSE(Service<World>().Find("Extra"));
+    EXPECT_TRUE(Find("Base"));
+}
+
 TEST_F(SceneTest, TemplatesNestAndTheirCopiesReferToThemselves) {
     Provide("Assets/key.template.json", R"j({"parameters": {"say": "tick"}, "children": [
         {"name": "Cap", "Probe": {"action": "..:Probe.Note(\"$say\")"}}], "Probe": {"partner": "Cap"}})j");
