@@ -1,4 +1,5 @@
 #include "engine/core/asset_folder.hpp"
+#include "engine/core/clock.hpp"
 #include "engine/scene/action.hpp"
 #include "engine/scene/box_collider.hpp"
 #include "engine/scene/scenes.hpp"
@@ -23,6 +24,8 @@ public:
     REFLECT(Probe, Component)
 
     void Note(const std::string& what) { *kTrace += GetObject().name + "." + what + " "; }
+    void Ring() { Note("ring"); }
+    void Buzz() { Note("buzz"); }
     Routine Tick() {
         for (;; co_await NextFrame()) ++ticks;
     }
@@ -80,6 +83,26 @@ TEST_F(SceneTest, DestructionWaitsForTheEndOfTheFrameAndEndsWhatTheObjectAskedFo
     Advance(1);
     EXPECT_FALSE(probe);
     EXPECT_EQ(TakeTrace(), "B.wake B.start B.update B.disable B.destroy ");
+}
+
+TEST_F(SceneTest, DelayedCallsKeepScaledTimeReachAnInactiveObjectAndAreCancelledByMethod) {
+    const Handle<Probe> probe = Object::Create("A")->Add<Probe>([](Probe& made) { made.SetEnabled(false); });
+    Service<Clock>().SetTimeScale(0.5F);
+    probe->Invoke(&Probe::Ring, 0.5);
+    probe->Invoke(&Probe::Buzz, 0.5);
+    probe->CancelInvoke(&Probe::Buzz);
+    probe->GetObject().SetActive(false);
+    TakeTrace();
+    Advance(0.9);
+    EXPECT_EQ(TakeTrace(), "");
+    Advance(0.2);
+    EXPECT_EQ(TakeTrace(), "A.ring ");
+
+    probe->Invoke(&Probe::Ring, 0.5);
+    probe->Invoke(&Probe::Buzz, 0.5);
+    probe->CancelInvoke();
+    Advance(2);
+    EXPECT_EQ(TakeTrace(), "");
 }
 
 TEST_F(SceneTest, AThrowingHookIsLoggedAndTheFrameGoesOn) {
