@@ -1,9 +1,17 @@
 #include "engine/motion/tween.hpp"
+#include "engine/platform/application.hpp"
+#include "engine/platform/files.hpp"
+#include "engine/platform/stores.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/scene/templates.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "support/pointer_test.hpp"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 namespace engine {
 namespace {
@@ -54,6 +62,25 @@ DESCRIBE(Stage) {
     OPERATIONS(Note);
 }
 
+/// Saves a key when it wakes or when it is destroyed.
+class Keeper : public Component {
+public:
+    REFLECT(Keeper, Component)
+
+    std::string onWake;
+    std::string onDestroy;
+
+private:
+    void OnWake() override {
+        if (!onWake.empty()) Service<SaveFile>().Save(onWake, 1);
+    }
+    void OnDestroy() override {
+        if (!onDestroy.empty()) Service<SaveFile>().Save(onDestroy, 1);
+    }
+};
+
+DESCRIBE(Keeper) { FIELDS(onWake, onDestroy); }
+
 using TheFrame = PointerTest;
 
 // Each part of a frame sees what the parts before it did in that frame: a click can start what it adds, an update
@@ -85,6 +112,25 @@ TEST_F(TheFrame, RunsItsPartsInOrderAndToleratesChangesOnTheWay) {
     EXPECT_TRUE(load.IsDone());
     EXPECT_FALSE(doomed);
     EXPECT_TRUE(panel && stage);
+}
+
+// The saves are committed last, so what a frame's destruction and its next scene saved lands with that frame.
+TEST_F(TheFrame, CommitsWhatItsDestructionAndItsNextSceneSaved) {
+    const Files::TemporaryFolder temporary;
+    Service<Application>().dataFolder = temporary.Path();
+    Provide(Scenes::AddressOf("Next"), R"({"children": [{"name": "Arrival", "Keeper": {"onWake": "Arrived"}}]})");
+    const pid_t child = fork();
+    if (child == 0) {
+        Object::Create("Leaver")->Add<Keeper>([](Keeper& keeper) { keeper.onDestroy = "Left"; })->GetObject().Destroy();
+        Service<Scenes>().LoadAsync("Next");
+        Step();
+        std::raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_EQ(Service<SaveFile>().Load("Left", 0), 1);
+    EXPECT_EQ(Service<SaveFile>().Load("Arrived", 0), 1);
 }
 
 }  // namespace
