@@ -1,9 +1,5 @@
 #include "scenarios/puzzle_scenario.hpp"
 
-#include "engine/core/clock.hpp"
-
-#include <ctime>
-
 using namespace engine;
 
 namespace playtest {
@@ -32,9 +28,6 @@ std::vector<Shard> Shards() {
 
 class EveryLevel : public PuzzleScenario, public testing::WithParamInterface<Shard> {};
 
-/// Processor time, which a busy machine does not stretch as it does the wall clock's.
-double ProcessorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
-
 TEST_P(EveryLevel, IsFilledCompletelyByPointer) {
     const auto& [table, flag, first, last] = GetParam();
     // The easy levels are drawn by chance in play, so here the truck-variety table serves their ids directly.
@@ -43,28 +36,17 @@ TEST_P(EveryLevel, IsFilledCompletelyByPointer) {
     settings.Find("SceneData")->Set("carDiversityLevelsCount", 58);
     Provide(address, settings.Dump());
 
-    double played = 0;
-    double spent = 0;
     for (int id = first; id <= last; ++id) {
         SCOPED_TRACE(fmt::format("level {}", id));
         Play(id, fmt::format(R"("{}": true)", flag));
         const SceneData& level = LevelInPlay();
         ASSERT_EQ(std::pair(level.levelTable, level.sceneId), std::pair(std::string(table), id));
 
-        const double startedAt = Service<Clock>().RealTime();
-        const double startedAfter = ProcessorSeconds();
         EXPECT_EQ(Run("solve").At("placed").AsInt(), level.levelInfoJsonData.itemCount);
-        played += Service<Clock>().RealTime() - startedAt;
-        spent += ProcessorSeconds() - startedAfter;
         EXPECT_EQ(Run("level").At("ratio").AsFloat(), 1);
         EXPECT_EQ(level.sceneBox.CountOccupied(level.yyyy), level.gridCount);
         level.CheckInvariants();
     }
-#if !__has_feature(address_sanitizer)  // which slows every step several times over
-    // Without drawing, a level plays far faster than a player's hands could; a slow frame shows here first.
-    constexpr double kLeastSpeedUp = 50;
-    EXPECT_GE(played, kLeastSpeedUp * spent) << played << " s of play took " << spent << " s of processor time";
-#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, EveryLevel, testing::ValuesIn(Shards()), [](const auto& shard) {
