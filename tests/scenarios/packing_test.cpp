@@ -241,7 +241,9 @@ TEST_F(Packing, APressOnTheInterfaceOrBesideTheItemsTurnsNothing) {
         Game().Step();
         Game().Tap({1000, 1000});
         Game().Tap({540, 1400});
+        Game().Drag({540, 1400}, {540, 1700});
         EXPECT_EQ(GameData::instance().nbItemRotations, 1);
+        EXPECT_FALSE(ItemAt(0)->isCheLi);
     }
 }
 
