@@ -1,4 +1,5 @@
 #include "engine/core/frame_loop.hpp"
+#include "engine/platform/application.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/stores.hpp"
 #include "engine/render/quality.hpp"
@@ -11,6 +12,7 @@
 #include "foundation/quality/quality_manager.hpp"
 #include "foundation/sound/audio_manager.hpp"
 #include "foundation/tables/json_manager.hpp"
+#include "publisher/local/remote_config.hpp"
 #include "support/engine_test.hpp"
 
 using namespace engine;
@@ -127,6 +129,25 @@ TEST_F(Services, QualityStartsFromMemoryAndStepsDownThenUpWithTheFrameRate) {
     run(0.01, 3000);
     EXPECT_EQ(quality.Level(), 1) << "the next level needs more memory";
     EXPECT_EQ(Service<Preferences>().GetInt("Zarnik.Quarnel.QualityTuner.QualityLevel"), 1);
+}
+
+TEST_F(Services, QualityKeepsToItsBoundsAndCountsAtSixtyWithoutATarget) {
+    const auto run = [](double step, int frames) {
+        for (int frame = 0; frame < frames; ++frame) Service<FrameLoop>().Step(step);
+    };
+    Service<Brelkit::Local::RemoteConfig>().Use(Json::Parse(R"({"QualityManagerConfig": {
+        "minQualityLevel": -3, "maxQualityLevel": 2, "adjustFrameRate": false, "monitoringStartDelay": 0}})"));
+    Service<Preferences>().SetInt("Zarnik.Quarnel.QualityTuner.QualityLevel", 7);
+    Service<Application>().targetFrameRate = 0;
+    Object::Create("Quality")->Add<QualityManager>();
+    const auto& quality = Service<Quality>();
+    EXPECT_EQ(quality.Level(), 2) << "a stored level above the highest allowed";
+
+    run(0.1, 600);
+    EXPECT_EQ(quality.Level(), 0);
+    // 50 frames a second is neither fast nor slow against the thresholds at 60.
+    run(0.02, 1000);
+    EXPECT_EQ(quality.Level(), 0);
 }
 
 }  // namespace

@@ -179,8 +179,11 @@ TEST_F(Screens, EscapeAsksOnlyTheTopScreenOfTheFrontmostPopupLayer) {
 }
 
 TEST_F(Screens, MisuseIsLoggedAndLeavesInputWorking) {
+    frame->Open<Options>();
     frame->Open<Lives>(Fine{});
     EXPECT_EQ(log.TakeErrors("Properties passed have wrong type! (Fine instead of Prize)"), 1);
+    EXPECT_EQ(Popups(), "dim Options ") << "the refused screen moved the blocker";
+    frame->Close<Options>();
     frame->Open<Hud>();
     EXPECT_EQ(log.TakeErrors("Screen is not in 'Closed' state, can not open: Hud"), 1);
     frame->Close<Gift>();

@@ -8,6 +8,7 @@ game=$scratch/prefix/bin/snugload
 
 [[ $("$game" --version) == "snugload "[0-9]* ]] || fail "no version"
 refuses "no display" "$game"
+refuses "no display" env -u XDG_RUNTIME_DIR "$game"
 refuses "no Assets folder" "$game" --assets "$scratch"
 echo '<fontconfig/>' >"$scratch/fonts.conf"
 refuses "font" env FONTCONFIG_FILE="$scratch/fonts.conf" "$game"

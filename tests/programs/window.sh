@@ -31,4 +31,5 @@ refuses "Another copy" "$build/snugload" --scene Gallery
 
 kill "$game"
 wait "$game" || fail "the game did not quit cleanly"
+[[ $(stat -c %a "$XDG_DATA_HOME/snugload") == 700 ]] || fail "the data folder is not for its owner alone"
 ! grep -F '[error]' "$scratch/game.log" || fail "the game logged an error"

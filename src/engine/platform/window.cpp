@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace engine {
@@ -24,6 +25,12 @@ constexpr int kOffscreenSize = 16;
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
 }
 
+// A Wayland display is found by name in the runtime folder, unless its name is a whole path.
+bool WaylandIsOutOfReach() {
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    return std::getenv("XDG_RUNTIME_DIR") == nullptr && (display == nullptr || display[0] != '/');
+}
+
 // One use of SDL's video, which counts its users.
 class Video {
 public:
@@ -32,6 +39,9 @@ public:
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
             // Otherwise an interrupt would become a quit event, which nobody polls for.
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        } else if (std::getenv("SDL_VIDEODRIVER") == nullptr && WaylandIsOutOfReach()) {
+            // Asked anyway, the Wayland library prints a complaint of its own beside the game's one line.
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
         }
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");

@@ -49,7 +49,11 @@ void QualityManager::UpdateRemoteConfig() {
         quality.SetLevel(Service<Preferences>().GetInt(kLevelKey, SysMemoryToInitialQualityLevel()));
         OnQualityChanged.Raise();
         if (isDebugEnabled) Log::Info("Setting QualityLevel to {}", quality.Name());
-        quality.SetLevel(std::min(std::max(Level(), _remoteConfig.minQualityLevel), _remoteConfig.maxQualityLevel));
+        if (Level() > _remoteConfig.maxQualityLevel) {
+            quality.SetLevel(_remoteConfig.maxQualityLevel);
+        } else if (Level() < _remoteConfig.minQualityLevel) {
+            quality.SetLevel(_remoteConfig.minQualityLevel);
+        }
         SetupResolutionAndTargetFPSForQualityLevel();
     }
     _startTime = Service<Clock>().RealTime() + _remoteConfig.monitoringStartDelay;

@@ -42,7 +42,7 @@ TEST_F(ConsoleClientTest, SignsInAndSamplesWhatPlayersHaveStored) {
     EXPECT_TRUE(fetch(token, kNow + 1).user_id_to_storage_json.empty());
 }
 
-TEST_F(ConsoleClientTest, CarriesAbsentValuesThroughAndReportsARefusedToken) {
+TEST_F(ConsoleClientTest, CarriesAbsentValuesThroughAndReportsARefusedTokenAndABadReply) {
     ConsoleClient console("http", "127.0.0.1", server.Port(), "unused", this, 15);
 
     const ConsoleClient::ConsoleToken token = Await(console.Authenticate("admin", std::nullopt));
@@ -52,10 +52,15 @@ TEST_F(ConsoleClientTest, CarriesAbsentValuesThroughAndReportsARefusedToken) {
     EXPECT_THROW(Await(console.FetchRandomStorageData(token, "PlayerData", "Progress", 3, -1)), ApiResponseException);
     EXPECT_EQ(reAuthentications, 1);
 
+    server.Reply(200, R"({"token":)");
+    EXPECT_THROW(Await(console.Authenticate("admin", "again")), engine::JsonError);
+
     const auto seen = server.Take();
-    ASSERT_EQ(seen.size(), 2U);
+    ASSERT_EQ(seen.size(), 3U);
     EXPECT_EQ(seen[0].body, R"({"username":"admin"})");
     EXPECT_FALSE(seen[0].headers.contains("Authorization"));
+    // "Bearer " and no token; the server drops the trailing space, as HTTP allows.
+    EXPECT_EQ(seen[1].headers.at("Authorization"), "Bearer");
     EXPECT_EQ(
         seen[1].body,
         R"({"collection_name":"PlayerData","key_name":"Progress","min_update_epoch_seconds":-1,"num_objects":3})");

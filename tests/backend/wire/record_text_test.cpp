@@ -1,7 +1,10 @@
 #include "backend/catalogue/ab_tests.hpp"
 #include "backend/catalogue/diagnostics.hpp"
+#include "backend/catalogue/guild_chat.hpp"
 #include "backend/catalogue/guilds.hpp"
 #include "backend/catalogue/leaderboards.hpp"
+#include "backend/catalogue/scheduled_race.hpp"
+#include "backend/console/records/server.hpp"
 #include "backend/records/accounts.hpp"
 #include "backend/records/diagnostics.hpp"
 #include "backend/records/gifts.hpp"
@@ -61,6 +64,20 @@ TEST(RecordText, WritesAndPrintsEveryKindOfField) {
          "Id: , Operator: BEST, SortOrder: 0, Title: , "},
         {ApiAbTestAssignment{.case_ = "\x1b\n\"é"}, R"({"case":"\u001B\n\"é","version":0})",
          "Case: \x1b\n\"é, Name: , Version: 0, "},
+        {ApiScheduledRaceRewards{3, {{"1", ApiRewardItems{{{"coins", 5}}}}}},
+         R"({"number_of_streak_winners":3,"position_to_reward":{"1":{"reward_to_count":{"coins":5}}}})",
+         "NumberOfStreakWinners: 3, PositionToReward: [{1=RewardToCount: [{coins=5}]}]StreakReward: , "},
+        {ApiGuildEventStreamRequestData{{ApiGuildEventType::PLAYER_LEFT, ApiGuildEventType::FREE_TEXT_MESSAGE},
+                                        4294967296},
+         R"({"event_types":["PLAYER_LEFT","FREE_TEXT_MESSAGE"],"last_sync_timestamp":4294967296,"max_events":0,)"
+         R"("max_predefined_message_id":0})",
+         "EventTypes: [PLAYER_LEFT, FREE_TEXT_MESSAGE], LastSyncTimestamp: 4294967296, MaxEvents: 0, "
+         "MaxPredefinedMessageId: 0, "},
+        {Console::ConsoleStatusListStatus{.avg_input_kbs = 1.5, .avg_rate_sec = -0.25, .name = "n"},
+         R"({"avg_input_kbs":1.5,"avg_latency_ms":0,"avg_output_kbs":0,"avg_rate_sec":-0.25,"goroutine_count":0,)"
+         R"("health":0,"match_count":0,"name":"n","presence_count":0,"session_count":0})",
+         "AvgInputKbs: 1.5, AvgLatencyMs: 0, AvgOutputKbs: 0, AvgRateSec: -0.25, GoroutineCount: 0, Health: 0, "
+         "MatchCount: 0, Name: n, PresenceCount: 0, SessionCount: 0, "},
     };
     for (const auto& [actual, json, printed] : cases) {
         EXPECT_EQ(actual.json, json);

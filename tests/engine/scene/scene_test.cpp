@@ -1,4 +1,5 @@
 #include "engine/core/asset_folder.hpp"
+#include "engine/core/clock.hpp"
 #include "engine/scene/action.hpp"
 #include "engine/scene/box_collider.hpp"
 #include "engine/scene/scenes.hpp"
@@ -23,6 +24,8 @@ public:
     REFLECT(Probe, Component)
 
     void Note(const std::string& what) { *kTrace += GetObject().name + "." + what + " "; }
+    void Ring() { Note("ring"); }
+    void Buzz() { Note("buzz"); }
     Routine Tick() {
         for (;; co_await NextFrame()) ++ticks;
     }
@@ -82,6 +85,26 @@ TEST_F(SceneTest, DestructionWaitsForTheEndOfTheFrameAndEndsWhatTheObjectAskedFo
     EXPECT_EQ(TakeTrace(), "B.wake B.start B.update B.disable B.destroy ");
 }
 
+TEST_F(SceneTest, DelayedCallsKeepScaledTimeReachAnInactiveObjectAndAreCancelledByMethod) {
+    const Handle<Probe> probe = Object::Create("A")->Add<Probe>([](Probe& made) { made.SetEnabled(false); });
+    Service<Clock>().SetTimeScale(0.5F);
+    probe->Invoke(&Probe::Ring, 0.5);
+    probe->Invoke(&Probe::Buzz, 0.5);
+    probe->CancelInvoke(&Probe::Buzz);
+    probe->GetObject().SetActive(false);
+    TakeTrace();
+    Advance(0.9);
+    EXPECT_EQ(TakeTrace(), "");
+    Advance(0.2);
+    EXPECT_EQ(TakeTrace(), "A.ring ");
+
+    probe->Invoke(&Probe::Ring, 0.5);
+    probe->Invoke(&Probe::Buzz, 0.5);
+    probe->CancelInvoke();
+    Advance(2);
+    EXPECT_EQ(TakeTrace(), "");
+}
+
 TEST_F(SceneTest, AThrowingHookIsLoggedAndTheFrameGoesOn) {
     Open(R"({"children": [{"name": "A", "Probe": {"throws": true}}, {"name": "B", "Probe": {}}]})");
     Step();
@@ -122,6 +145,32 @@ TEST_F(SceneTest, AHeldLoadSwitchesOnlyWhenAllowedAndKeepsPersistentObjects) {
     EXPECT_FALSE(broken.Done().Result());
     EXPECT_TRUE(Find("New"));
     EXPECT_EQ(log.TakeErrors("Missing.scene.json"), 1);
+}
+
+TEST_F(SceneTest, AQuietLoadTakesTwoFramesAndAnAddedSceneComesAndGoesAlone) {
+    Open(R"({"children": [{"name": "Base", "Probe": {"enabled": false}}]})");
+    Provide(Scenes::AddressOf("Side"), R"({"children": [{"name": "Extra", "Probe": {"enabled": false}}]})");
+    std::string loaded;
+    Service<Scenes>().onLoaded.Add([&](Scene& scene) { loaded += scene.Name() + " "; });
+    Service<Scenes>().priority = LoadPriority::BelowNormal;
+    TakeTrace();
+
+    const SceneLoad load = Service<Scenes>().LoadAsync("Side", LoadMode::Additive);
+    Step();
+    EXPECT_FLOAT_EQ(load.Progress(), 0.9F);
+    EXPECT_EQ(TakeTrace() + loaded, "");
+    Step();
+    EXPECT_TRUE(load.IsDone());
+    EXPECT_EQ(TakeTrace() + loaded, "Extra.wake Side ");
+    EXPECT_EQ(Service<World>().ActiveScene().Name(), "Test");
+
+    const Task<> unload = Service<Scenes>().UnloadAsync("Side");
+    EXPECT_FALSE(unload.IsDone());
+    Step();
+    EXPECT_TRUE(unload.IsDone());
+    EXPECT_EQ(TakeTrace(), "Extra.destroy ");
+    EXPECT_FALSE(Service<World>().Find("Extra"));
+    EXPECT_TRUE(Find("Base"));
 }
 
 TEST_F(SceneTest, TemplatesNestAndTheirCopiesReferToThemselves) {

@@ -1,0 +1,153 @@
+#include "engine/motion/animator.hpp"
+#include "engine/render/model_renderer.hpp"
+#include "scenarios/home_scenario.hpp"
+#include "screens/home/furniture.hpp"
+#include "screens/home/furniture_place_holder.hpp"
+#include "screens/home/pet_manager.hpp"
+
+#include <set>
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+/// Half the width of the biggest pet, and the height it needs beneath anything it walks under.
+constexpr float kPetRadius = 0.45F;
+constexpr float kPetHeight = 0.9F;
+/// A rug lies lower than this, and the pet walks over it.
+constexpr float kFlat = 0.1F;
+/// Boxes that touch by less than this do not overlap.
+constexpr float kTouch = 0.02F;
+
+bool Overlap(const Bounds& a, const Bounds& b) {
+    for (int axis = 0; axis < 3; ++axis) {
+        if (a.min[axis] >= b.max[axis] - kTouch || b.min[axis] >= a.max[axis] - kTouch) return false;
+    }
+    return true;
+}
+
+bool IsFlat(const Bounds& box) { return box.Size().y < kFlat; }
+
+/// The distance on the floor between a segment and a box.
+float Distance(Vec3 from, Vec3 to, const Bounds& box) {
+    float nearest = std::numeric_limits<float>::max();
+    constexpr int kSamples = 200;
+    for (int step = 0; step <= kSamples; ++step) {
+        const Vec3 point = glm::mix(from, to, static_cast<float>(step) / kSamples);
+        const float dx = std::max({box.min.x - point.x, 0.0F, point.x - box.max.x});
+        const float dz = std::max({box.min.z - point.z, 0.0F, point.z - box.max.z});
+        nearest = std::min(nearest, std::hypot(dx, dz));
+    }
+    return nearest;
+}
+
+/// The box round the piece's shape on that placeholder, in the world; the arrow above it does not count.
+Bounds ShapeOn(const Object& place) {
+    Bounds box;
+    const Handle<Object> arrow = place.Get<FurniturePlaceHolder>()->arrow;
+    VisitModels(place, [&](ModelRenderer& renderer, const Mat4&) {
+        for (Handle<Object> at = &renderer.GetObject(); at; at = at->Parent()) {
+            if (at == arrow) return;
+        }
+        box.Include(renderer.WorldBounds());
+    });
+    return box;
+}
+
+struct Choice {
+    std::string name;
+    Bounds box;
+};
+
+using RoomLayout = HomeScenario;
+
+TEST_F(RoomLayout, NoChoiceOfPlaceholdersOverlapsTwoPiecesOrBlocksThePet) {
+    std::set<std::string> titles;
+    for (const int home : {0, 1}) {
+        for (int room = 0; room < 4; ++room) {
+            SCOPED_TRACE(fmt::format("home {}, room {}", home, room));
+            Visit(fmt::format(R"("homeCurrentIndex": {}, "roomCurrentIndex": {})", home, room));
+            const RoomDecoration& decoration = Room();
+            titles.insert(decoration.GetObject().name);
+            const Bounds floor = decoration.GetObject().Find("Shell")->Get<ModelRenderer>()->WorldBounds();
+
+            ASSERT_EQ(decoration.furnitures.size(), 12U);
+            std::set<std::string> models;
+            int variants = 0;
+            std::vector<std::vector<Choice>> pieces;
+            for (const Handle<Furniture>& piece : decoration.furnitures) {
+                const std::string model = piece->model->Child(0)->Get<ModelRenderer>()->ModelSource().AsString();
+                EXPECT_TRUE(models.insert(model).second) << model << " twice";
+                EXPECT_EQ(model.find("/box.model"), std::string::npos) << piece->GetObject().name;
+                variants += piece->hasVariations ? 1 : 0;
+                EXPECT_GE(piece->spawnPositions.size(), 2U) << piece->GetObject().name;
+                EXPECT_LE(piece->spawnPositions.size(), 3U) << piece->GetObject().name;
+
+                auto& choices = pieces.emplace_back();
+                for (const Handle<Object>& place : piece->spawnPositions) {
+                    const Bounds box = ShapeOn(*place);
+                    choices.push_back({place->name, box});
+                    EXPECT_TRUE(box.min.x >= floor.min.x && box.max.x <= floor.max.x && box.min.z >= floor.min.z &&
+                                box.max.z <= floor.max.z && box.max.y <= floor.max.y)
+                        << place->name << " leaves the room";
+                }
+            }
+            EXPECT_EQ(variants, 1);
+
+            for (size_t first = 0; first < pieces.size(); ++first) {
+                for (size_t second = first + 1; second < pieces.size(); ++second) {
+                    for (const Choice& one : pieces[first]) {
+                        for (const Choice& other : pieces[second]) {
+                            if (IsFlat(one.box) || IsFlat(other.box)) continue;
+                            EXPECT_FALSE(Overlap(one.box, other.box)) << one.name << " and " << other.name;
+                        }
+                    }
+                }
+            }
+
+            const auto& route = PetManager::sharedInstance()->petWaypoints;
+            ASSERT_GE(route.size(), 2U);
+            for (size_t leg = 0; leg < route.size(); ++leg) {
+                const Vec3 from = route[leg]->Position();
+                const Vec3 to = route[(leg + 1) % route.size()]->Position();
+                for (const auto& choices : pieces) {
+                    for (const Choice& choice : choices) {
+                        if (IsFlat(choice.box) || choice.box.min.y >= kPetHeight) continue;
+                        EXPECT_GE(Distance(from, to, choice.box), kPetRadius) << choice.name << " is in the pet's way";
+                    }
+                }
+            }
+            Quit();
+        }
+    }
+    EXPECT_EQ(titles.size(), 8U) << "each room its own";
+}
+
+TEST_F(RoomLayout, EveryPetIsJointedAndKnowsItsThreeStates) {
+    std::set<std::string> kinds;
+    for (const int home : {0, 1}) {
+        for (int room = 0; room < 4; ++room) {
+            SCOPED_TRACE(fmt::format("home {}, room {}", home, room));
+            Visit(fmt::format(R"("homeCurrentIndex": {}, "roomCurrentIndex": {}, "petBought": true)", home, room));
+            Object& pet = *PetManager::sharedInstance()->currentPet;
+            kinds.insert(pet.name);
+            const Handle<Animator> animator = pet.GetInChildren<Animator>();
+            ASSERT_TRUE(animator);
+            for (const char* state : {"Walk", "Idle A", "Combo"}) EXPECT_TRUE(animator->HasState(state)) << state;
+
+            // Its legs swing while it walks: a joint moves against the body.
+            const Handle<Object> leg = pet.FindDescendant("Front Left");
+            ASSERT_TRUE(leg);
+            animator->Play("Walk");
+            const Quat before = leg->LocalRotation();
+            Wait(0.1);
+            EXPECT_LT(std::abs(glm::dot(before, leg->LocalRotation())), 0.9999F) << leg->Path();
+            Quit();
+        }
+    }
+    EXPECT_GE(kinds.size(), 4U);
+}
+
+}  // namespace
+}  // namespace playtest
