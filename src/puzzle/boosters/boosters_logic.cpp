@@ -30,11 +30,15 @@ constexpr float kPickDistance = 10000;
 constexpr float kRoofAgainSeconds = 1;
 constexpr int kOrientations = 4;
 
-// The crunch: the item is pressed where it stands, spins down and comes back as a box.
+// The crunch: the item rises over its place and spins down into a carton, which comes back as one box.
+constexpr Vec3 kPressLift{0, 1.5F, 0};
 constexpr float kPressSeconds = 0.9F;
 constexpr float kSpinSeconds = 2;
 constexpr float kShrunkScale = 0.2F;
+constexpr float kPackageDelay = 0.35F;
+constexpr float kPackageSeconds = 1.8F;
 constexpr float kBoxSeconds = 1;
+constexpr float kEffectLifetime = 2;
 
 // The flight: up, over, and down into its place.
 constexpr float kLift = 10;
@@ -48,7 +52,7 @@ constexpr float kRoofSeconds = 1;
 }  // namespace
 
 DESCRIBE(BoostersLogic) {
-    FIELDS(boxModel);
+    FIELDS(boxModel, assemblePackage, crunchEffect);
     STATE(extendRoofUsed, selectingCrunchItem, selectingAutoFitItem, isAutoFitting, isCrunching,
           crunshedExtraItemsCount);
 }
@@ -138,27 +142,39 @@ Routine BoostersLogic::Crunch(Handle<ItemData> item) {
     item->goList[0]->GetObject().SetLocalPosition(Vec3(0));
     item->SettleMesh();
     const Handle<Object> mesh = &item->mr->GetObject();
-    TweenLocalPosition(*mesh, mesh->LocalPosition() + Vec3(0, 1, 0), kPressSeconds).SetEase(Ease::OutCubic);
+    const Vec3 press = item->GetObject().Position() + kPressLift;
+    TweenPosition(*mesh, press, kPressSeconds).SetEase(Ease::OutCubic);
     co_await Seconds(kPressSeconds);
     if (!item) co_return;
 
+    const Handle<Object> burst = Instantiate(crunchEffect);
+    burst->SetPosition(press);
+    burst->DestroyAfter(kEffectLifetime);
     AudioManager::instance().PlayOneAudio(GameConfig::crunchSFX);
     HapticManager::PlayMeduimHaptic();
     AudioManager::instance().Haptic(HapticPreset::MediumImpact);
     TweenLocalRotation(*mesh, {0, 720, 0}, kSpinSeconds, Turn::Beyond360).SetEase(Ease::InOutQuad);
     TweenScale(*mesh, kShrunkScale, kSpinSeconds).SetEase(Ease::InBack);
-    co_await Seconds(kSpinSeconds);
+    co_await Seconds(kPackageDelay);
+    if (!item) co_return;
+
+    const Handle<Object> package = Instantiate(assemblePackage);
+    package->SetPosition(press);
+    co_await Seconds(kPackageSeconds);
+    if (!package) co_return;
+    const Vec3 packed = package->Position();
+    package->Destroy();
     if (!item) co_return;
 
     mesh->Destroy();
     const Handle<Object> box = Instantiate(boxModel, &item->GetObject());
     box->SetAsFirstSibling();
+    box->SetPosition(packed);
     item->SetMesh(box->Get<ModelRenderer>());
     item->SetOutlinable(false);
     if (item->outlineComponent) item->outlineComponent->SetEnabled(false);
     item->FitToCubes();
-    box->SetLocalScale(kShrunkScale);
-    TweenScale(*box, 1, kBoxSeconds).SetEase(Ease::OutBack);
+    TweenLocalPosition(*box, Vec3(0), kBoxSeconds).SetEase(Ease::OutBack);
     item->GetObject().SetLocalPosition({item->GetObject().LocalPosition().x, 0, -0.5F});
     item->bc->SetEnabled(true);
     isCrunching = false;

@@ -27,7 +27,10 @@ public:
     bool ExtendRoofGeneric();
 
     /// The one-cell box that a crunched item becomes.
-    std::string boxModel = "Assets/_Game/Content/Environment/CrunchedBox.template.json";
+    std::string boxModel = "Assets/_Game/Content/Boosters/CrunchedBox.template.json";
+    /// The carton that the crunched item goes into, and the scraps that fly.
+    std::string assemblePackage = "Assets/_Game/Content/Boosters/AssemblePackage.template.json";
+    std::string crunchEffect = "Assets/Effects/Crunch.template.json";
 
     engine::Handle<SceneData> sceneData;
     bool extendRoofUsed = false;
