@@ -94,5 +94,14 @@ TEST_F(Debug, TheMenusCheatsSkipAndPayAndThePanelKeepsItsHacksForTheLevel) {
     WaitUntil([] { return UIGameManager::sharedInstance()->IsLevelWon(); }, "the win");
 }
 
+TEST_F(Debug, AtHomeItsButtonOffersOneMorePackage) {
+    options.launch.host.debug = true;
+    Launch("HomeDecoration");
+    WaitUntil([] { return FindControl("HomeDecorationManager.GoBackToMainMenu").has_value(); }, "the home");
+    EXPECT_FALSE(FindControl("HomeDecorationManager.OnClickOpenPackage"));
+    Click("CheatButtons.OpenAnotherFurniture");
+    WaitUntil([] { return FindControl("HomeDecorationManager.OnClickOpenPackage").has_value(); }, "a package");
+}
+
 }  // namespace
 }  // namespace playtest

@@ -6,6 +6,7 @@
 #include "engine/ui/label.hpp"
 #include "foundation/save/progress.hpp"
 #include "frameworks/screens/ui_frame.hpp"
+#include "screens/home/home_decoration_manager.hpp"
 #include "screens/meta/ui_game_manager.hpp"
 #include "screens/saga/new_saga_map.hpp"
 #include "screens/shell/inventory_manager.hpp"
@@ -96,7 +97,7 @@ Routine FPSPop::FPSRoutine() {
 
 DESCRIBE(CheatButtons) {
     FIELDS(lvlnum);
-    OPERATIONS(OnClickSkipLevelSagaMap, OnClickSkipLevelingame);
+    OPERATIONS(OnClickSkipLevelSagaMap, OnClickSkipLevelingame, OpenAnotherFurniture);
 }
 
 void CheatButtons::OnWake() { GetObject().SetActive(Service<Application>().debug); }
@@ -104,6 +105,10 @@ void CheatButtons::OnWake() { GetObject().SetActive(Service<Application>().debug
 void CheatButtons::OnClickSkipLevelSagaMap() {
     SkipSagaLevel();
     if (lvlnum) lvlnum->text = LevelText();
+}
+
+void CheatButtons::OpenAnotherFurniture() {
+    if (const auto home = HomeDecorationManager::sharedInstace()) home->ShowPackage(true);
 }
 
 void CheatButtons::OnClickSkipLevelingame() {

@@ -69,13 +69,15 @@ private:
 
 }  // namespace Game
 
-/// Loose buttons of a debug run: skip a level on the map, win one in the puzzle.
+/// Loose buttons of a debug run: skip a level on the map, win one in the puzzle, one more package at home.
 class CheatButtons : public engine::Component {
 public:
     REFLECT(CheatButtons, engine::Component)
 
     void OnClickSkipLevelSagaMap();
     void OnClickSkipLevelingame();
+    /// Even when none is stored.
+    void OpenAnotherFurniture();
 
     engine::Handle<engine::Label> lvlnum;
 
