@@ -126,12 +126,18 @@ TEST_F(MetaFlow, VibrationSwitchedOffInTheMenuStaysOffInTheLevel) {
     for (const Json& event : Game().TakeEvents()) EXPECT_NE(event.At("kind").AsString(), "haptic");
 }
 
-TEST_F(MetaFlow, TheCountryLookupAsksItsOwnAddressUntilItIsAnswered) {
+TEST_F(MetaFlow, TheCountryLookupAsksOnlyAnAddressItWasGivenAndUntilItIsAnswered) {
     Open(3);
     Run("online off");
     const Handle<PlayerInfo> info = Find<PlayerInfo>();
     ASSERT_TRUE(info);
-    EXPECT_FALSE(info->countryLookupUrl.empty());
+    // No address is built in, so the game asks nobody about where its player is.
+    EXPECT_TRUE(info->countryLookupUrl.empty());
+    info->StartDetectCountry();
+    Wait(6);
+    EXPECT_FALSE(info->noConnection);
+
+    info->countryLookupUrl = "http://127.0.0.1:9/country";
     info->StartDetectCountry();
     Wait(1);
     EXPECT_TRUE(info->noConnection);

@@ -32,7 +32,9 @@ void PlayerInfo::OnWake() {
     noConnection = false;
 }
 
-void PlayerInfo::StartDetectCountry() { StartRoutine(DetectCountry()); }
+void PlayerInfo::StartDetectCountry() {
+    if (!countryLookupUrl.empty()) StartRoutine(DetectCountry());
+}
 
 Routine PlayerInfo::DetectCountry() {
     try {

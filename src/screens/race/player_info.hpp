@@ -8,7 +8,8 @@ class PlayerInfo : public SingletonMB<PlayerInfo> {
 public:
     REFLECT(PlayerInfo, SingletonMB<PlayerInfo>)
 
-    /// Asks `countryLookupUrl` until it answers, every few seconds; the answer is not used.
+    /// Asks `countryLookupUrl` until it answers, every few seconds; the answer is not used. Without an address, which
+    /// only a setting gives, nothing is asked.
     void StartDetectCountry();
 
     std::string playerName;
@@ -20,8 +21,7 @@ public:
     bool noConnection = true;
     /// The address of the `Rivals` whose flags it offers.
     std::string flagPool;
-    /// An IP-geolocation service that answers a GET with JSON. A setting, so that a test can point it elsewhere.
-    std::string countryLookupUrl = "https://ipapi.co/json/";
+    std::string countryLookupUrl;
 
 private:
     void OnWake() override;
