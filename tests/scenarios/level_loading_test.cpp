@@ -136,6 +136,16 @@ TEST_F(LevelLoading, ALevelOfAnInvalidSizeIsGeneratedOnceAndCanBeFilled) {
     EXPECT_EQ(LevelInPlay().FillRatio(), 1);
 }
 
+TEST_F(LevelLoading, ALevelInPlaceOfAShippedOneIsSolvedForItselfAndNotByTheShippedSteps) {
+    // The shipped second level's steps put a bar of two at the third column: outside this truck.
+    const std::string bar = Block(2, 1, 1);
+    ProvideLevel("2_2_3", {bar, bar, bar, bar, bar, bar}, /*copies=*/2);
+    Play(2);
+    ASSERT_EQ(LevelInPlay().levelInfoJsonData.id, "2");
+    EXPECT_EQ(Run("solve").At("placed").AsInt(), 6);
+    EXPECT_EQ(LevelInPlay().FillRatio(), 1);
+}
+
 TEST_F(LevelLoading, AnEmptyOrBrokenCacheIsGeneratedAnewPastTheEndOfTheSizeList) {
     Provide("Assets/_Game/Content/LevelDesignData/SimpleOnboardingLevelInfoJsonData.txt", "[]");
     Play(13, R"("Onboarding": true)");
