@@ -119,8 +119,9 @@ TEST_F(StoresTest, AValueOfTheWrongKindReadsAsTheFallbackAndAnUnstorableOneIsRef
         EXPECT_EQ(Service<SaveFile>().Load("Text", 3), 3);
     }
     // Each read value is warned of once, by name, however often the game reads it.
-    const auto warnings = std::ranges::count_if(
-        start.log.Lines(), [](const std::string& line) { return line.find("The saved value of") != std::string::npos; });
+    const auto warnings = std::ranges::count_if(start.log.Lines(), [](const std::string& line) {
+        return line.find("The saved value of") != std::string::npos;
+    });
     EXPECT_EQ(warnings, 3);
     for (const char* text : {R"("Text" is no whole number)", R"("Huge" is no whole number)", R"("Text" is of another)"})
         EXPECT_TRUE(start.log.Contains(text)) << text;
