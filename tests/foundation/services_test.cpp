@@ -38,7 +38,9 @@ using Services = EngineTest;
 
 TEST_F(Services, TablesCompleteOnceWhateverIsWrongWithThem) {
     const std::string folder(JsonManager::kLevelDesignDataPath);
-    Provide(folder + "Good.txt", R"([{"id":"7","count":1}, null, {"count":2}, {"id":"7","count":3}, {"id":"2"}, {"id":"5","count":"many"}])");
+    Provide(
+        folder + "Good.txt",
+        R"([{"id":"7","count":1}, null, {"count":2}, {"id":"7","count":3}, {"id":"2"}, {"id":"5","count":"many"}])");
     Provide(folder + "Malformed.txt", "[{\"id\":\"1\"},\n{\"id\":\"2\",\"count\":\n{\"id\":\"3\"}\xff\n{\"id\":\"4\"}");
     Provide(folder + "Torn.txt", "[{\"id\":");
     auto& tables = JsonManager::instance();
@@ -63,7 +65,8 @@ TEST_F(Services, TablesCompleteOnceWhateverIsWrongWithThem) {
     EXPECT_EQ(log.TakeErrors("Torn.txt"), 2);
     EXPECT_EQ(log.TakeErrors("No json data"), 1);
     EXPECT_EQ(tables.GetJson<Good>(5), nullptr);
-    EXPECT_EQ(log.TakeErrors("Row 6 of json Assets/_Game/Content/LevelDesignData/Good.txt is skipped: count"), 1);
+    EXPECT_EQ(log.TakeErrors(R"(Good.txt is skipped: count: expected a whole number, found a string, in {"id":"5")"),
+              1);
     EXPECT_GE(log.TakeErrors("Missing.txt"), 1);
 }
 

@@ -11,6 +11,9 @@ using namespace engine;
 
 namespace {
 
+/// How much of a bad row the log shows.
+constexpr int kQuotedRow = 60;
+
 /// Trims blanks and the array's own punctuation from a line of a table.
 std::string_view RowText(std::string_view line) {
     const auto isPunctuation = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0 || c == ','; };
@@ -85,12 +88,12 @@ std::optional<JsonManager::Table> JsonManager::ParseTable(const std::string& tex
     const std::optional<Json::Array> rows = ReadRows(text, path);
     if (!rows) return std::nullopt;
     Table table;
-    for (std::size_t index = 0; index < rows->size(); ++index) {
+    for (const Json& json : *rows) {
         Row row;
         try {
-            row = read((*rows)[index]);
+            row = read(json);
         } catch (const JsonError& error) {
-            Log::Error("Row {} of json {} is skipped: {}", index + 1, path, error.what());
+            Log::Error("A row of json {} is skipped: {}, in {:.{}}", path, error.what(), json.Dump(), kQuotedRow);
             continue;
         }
         if (row->id.empty()) {
