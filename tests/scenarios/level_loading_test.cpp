@@ -120,7 +120,7 @@ TEST_F(LevelLoading, ItemsThatCannotBePlacedOrLoadedAreSkippedAndTheLevelStillSt
     EXPECT_FLOAT_EQ(LevelInPlay().FillRatio(), 1.0F / 3);
 }
 
-// Such a level would leave a hole in the truck, and the player could never get past it.
+// Such a level would leave a hole in the truck, which could keep the load below what the level asks.
 TEST_F(LevelLoading, ALevelThatNamesNoKnownItemIsGeneratedAndCanBeFilled) {
     for (const char* entry : {"box_1.5_0_0_0_0", "box_0_0", "unicorn_0_0_0_0_0"}) {
         ProvideLevel("2_1_2", {Block(1, 1, 1), entry});

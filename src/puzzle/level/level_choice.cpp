@@ -78,8 +78,9 @@ Int3 SizeToGenerate(int levelId, const SceneData& settings) {
     return ParseTruckSize(size).value_or(settings.Size());
 }
 
-/// The first entry of the record that does not name an item of the item table; empty when there is none. A level with
-/// such an entry would leave a hole in the truck that nothing can fill.
+/// The first entry of the record that does not name an item of the item table; empty when there is none. Such a level
+/// would leave a hole in the truck that nothing can fill, and a large one, or a hard level's small one, keeps the load
+/// below what it asks: the player could never get past it.
 std::string UnknownEntry(const LevelInfoJsonData& record) {
     for (const std::string& text : SplitText(record.item, ',')) {
         if (text.empty()) continue;
