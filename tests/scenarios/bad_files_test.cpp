@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 #include <ranges>
 #include <vector>
 
@@ -71,6 +72,16 @@ TEST_F(BadFiles, StoredValuesOfTheWrongKindOrOutOfRangeAreNamedAndTheRestIsKept)
     EXPECT_TRUE(Complained("GameDataMeta held values out of range, which now are at their nearest: currentLives"));
     EXPECT_EQ(std::pair(Record().stars >= 7, Record().booster2Count), std::pair(true, 3));
     EXPECT_EQ(Run("stats").At("exceptions").AsInt(), 0);
+}
+
+TEST_F(BadFiles, TheRaceCountsOnFromTheHighestStoredLevelWithoutOverflow) {
+    Launch();
+    Run(fmt::format("pref PlayerLevel {}", std::numeric_limits<int>::max()));
+    WaitForScene("MainMenu");
+    Click("menu.rank");
+    Wait(2);
+    EXPECT_EQ(Run("get PlayerInfo").At("objects").Items().at(0).At("playerLevel").AsInt(),
+              std::numeric_limits<int>::max());
 }
 
 TEST_F(BadFiles, ARecordWithAFlippedByteKeepsWhatCanStillBeRead) {
