@@ -158,6 +158,22 @@ TEST_F(StoresTest, ADamagedFileIsSetAsideEachTimeAndTheGameStartsFresh) {
     EXPECT_EQ(Start::Holdings(), std::pair(5, 5));
 }
 
+TEST_F(StoresTest, ADamagedFileGivesTheNewOneAllThatCanStillBeRead) {
+    SaveFirstPurchase();
+    // The last page holds an index, which the tables do not need.
+    const std::string whole = *Files::Read(database);
+    Files::Write(database, whole.substr(0, whole.size() - 100));
+    {
+        Start start(folder);
+        EXPECT_EQ(start.log.TakeErrors("and the game goes on with the 2 values that could still be read"), 1);
+        EXPECT_EQ(Start::Holdings(), std::pair(100, 1));
+        Start::Step();
+    }
+    EXPECT_EQ(Files::Read(database + ".damaged-1"), whole.substr(0, whole.size() - 100));
+    const Start start(folder);
+    EXPECT_EQ(Start::Holdings(), std::pair(100, 1));
+}
+
 TEST_F(StoresTest, AValueWithAFlippedByteKeepsWhatCanStillBeRead) {
     {
         const Start start(folder);
