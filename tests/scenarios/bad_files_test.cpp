@@ -100,6 +100,7 @@ TEST_F(BadFiles, ARecordWithAFlippedByteKeepsWhatCanStillBeRead) {
     Launch();
     PlayFromTheMenu();
     EXPECT_EQ(Log().TakeErrors(R"("GameDataMeta" is damaged, and is read as far as it can be)"), 1);
+    EXPECT_EQ(Log().TakeErrors("GameDataMeta json parse error\nbo?ster1Count: GameDataMeta has no such field"), 1);
     EXPECT_EQ(std::pair(Record().stars >= 7, Record().booster2Count), std::pair(true, 3));
     EXPECT_GE(Progress::Gold(), 321);
 }
