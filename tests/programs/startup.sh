@@ -16,6 +16,7 @@ refuses "font" env FONTCONFIG_FILE="$scratch/fonts.conf" "$game"
 # The game needs a display to get as far as its configuration, so the playtest tool stands in for it.
 playtest=("$build/playtest" --assets "$scratch/prefix/share/snugload/Assets")
 echo '{"ABTestsConfig": ' >"$scratch/torn.json"
-refuses "torn.json is no JSON" "${playtest[@]}" --config "$scratch/torn.json"
+[[ $(echo 'wait 1' | "${playtest[@]}" --config "$scratch/torn.json" 2>&1) == *'torn.json is no JSON object, and the game runs on its defaults'*'{"ok":true}'* ]] ||
+    fail "a torn configuration kept the game from starting"
 echo '{"Misspelt": {}}' >"$scratch/prefix/share/snugload/config/full.json"
 [[ $("${playtest[@]}" 2>&1 </dev/null) == *Misspelt* ]] || fail "the installed preset is not the default"

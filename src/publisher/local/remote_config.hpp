@@ -11,7 +11,8 @@ namespace Brelkit::Local {
 /// The remote configuration, which is a file here: {record type's name: {field: value}}. A service; empty until loaded.
 class RemoteConfig {
 public:
-    /// Throws, naming the file, when it is missing or no JSON object.
+    /// Throws, naming the file, when it is missing. One that is no JSON object is logged as an error, and leaves every
+    /// record at its defaults.
     void Load(const std::string& path);
     void Use(engine::Json document) { _document = std::move(document); }
 
