@@ -9,11 +9,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 #include <ranges>
 #include <vector>
 
 using namespace engine;
+namespace fs = std::filesystem;
 
 namespace playtest {
 namespace {
@@ -105,12 +107,21 @@ TEST_F(BadFiles, ARecordWithAFlippedByteKeepsWhatCanStillBeRead) {
     EXPECT_GE(Progress::Gold(), 321);
 }
 
-TEST_F(BadFiles, ADamagedConfigurationLeavesTheDefaults) {
+TEST_F(BadFiles, ADamagedPresetLeavesTheDefaults) {
+    // A folder laid out as an installed game's, so that its preset is the one a player never chose.
+    const fs::path installed = fs::path(DataFolder()) / "installed";
+    fs::create_directories(installed / "Assets");
+    fs::create_directories(installed / "config");
+    for (const auto& entry : fs::directory_iterator(options.launch.host.assetFolder))
+        fs::create_symlink(fs::absolute(entry.path()), installed / "Assets" / entry.path().filename());
+    options.launch.host.assetFolder = installed / "Assets";
+    options.launch.host.configPath.clear();
+
     const std::string whole = Files::Read("config/full.json").value();
     std::string flipped = whole;
     flipped[flipped.find("GameMeta")] ^= 0x80;
     for (const std::string& text : {whole.substr(0, whole.size() / 2), flipped, std::string("\x00\xff", 2)}) {
-        Configure(text);
+        Files::Write(installed / "config/full.json", text);
         Launch();
         WaitForScene("mainScene");
         EXPECT_EQ(Log().TakeErrors("is no JSON object, and the game runs on its defaults"), 1);
