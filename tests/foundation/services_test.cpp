@@ -8,12 +8,16 @@
 #include "foundation/clock/tick.hpp"
 #include "foundation/host/contact_trigger_comp.hpp"
 #include "foundation/host/game_instance.hpp"
+#include "foundation/host/shuffle_extension.hpp"
 #include "foundation/pools/scene_object_pool.hpp"
 #include "foundation/quality/quality_manager.hpp"
 #include "foundation/sound/audio_manager.hpp"
 #include "foundation/tables/json_manager.hpp"
 #include "publisher/local/remote_config.hpp"
 #include "support/engine_test.hpp"
+
+#include <array>
+#include <vector>
 
 using namespace engine;
 using Zarnik::Quarnel::QualityManager;
@@ -116,6 +120,23 @@ TEST_F(Services, ATriggerReportsEachContactOnce) {
     visitor->SetPosition({2, 0, 0});
     Step(3);
     EXPECT_EQ(contacts, "+Visitor-Visitor");
+}
+
+TEST_F(Services, TheFirstElementTakesPartInEveryShuffleSwap) {
+    for (const int accuracy : {0, -1}) {
+        std::vector<int> list{0, 1, 2, 3};
+        ShuffleExtension::Shuffle(list, accuracy);
+        EXPECT_EQ(list, (std::vector<int>{0, 1, 2, 3})) << accuracy;
+    }
+    std::vector<int> single{7};
+    ShuffleExtension::Shuffle(single, 5);
+    EXPECT_EQ(single, std::vector<int>{7});
+    for (int draw = 0; draw < 20; ++draw) {
+        std::array<int, 4> list{0, 1, 2, 3};
+        ShuffleExtension::Shuffle(list, 1);
+        ASSERT_NE(list[0], 0);
+        EXPECT_EQ(list[list[0]], 0) << "one swap with the first element";
+    }
 }
 
 TEST(Dates, HoldYearOneAndRefuseWhatIsNoDate) {
