@@ -13,6 +13,7 @@
 #include "engine/ui/label.hpp"
 #include "foundation/boot/pre_loader.hpp"
 #include "foundation/boot/scene_names.hpp"
+#include "foundation/host/game_utils.hpp"
 #include "foundation/save/game_data_meta.hpp"
 #include "foundation/sound/audio_manager.hpp"
 #include "foundation/sound/haptic_manager.hpp"
@@ -118,7 +119,7 @@ void HomeDecorationManager::FillPackage() {
     const Handle<Object> miniature = Instantiate(Room().GetNextFurnitureToUnlock()->mintureModel, prizeFurniture);
     miniature->ResetLocalPose();
     // The package has a camera of its own, which draws over the dim.
-    miniature->Visit([this](Object& object) { object.layer = prizeFurniture->layer; });
+    GameUtils::SetLayer(miniature, prizeFurniture->layer);
     miniature->SetActive(true);
 }
 
