@@ -1,3 +1,4 @@
+#include "foundation/events/event_center.hpp"
 #include "foundation/save/progress.hpp"
 #include "puzzle/boosters/boosters_logic.hpp"
 #include "puzzle/boosters/in_game_boosters_ui_manager.hpp"
@@ -154,6 +155,36 @@ TEST_F(Boosters, ARestartEndsACrunchOrAFlightAndPlayGoesOn) {
         Hand().Place(ItemAt(2), 0, 0);
         EXPECT_TRUE(ItemAt(2)->isCheLi) << booster;
     }
+}
+
+TEST_F(Boosters, CoinsSpentInTheSkinShopAllowTheRoofAgainAndCutNothingShort) {
+    Start(6, 1000, /*introduced=*/true);
+    const Item crunched = ItemAt(0);
+    const Vec2 point = *PickPoint(*crunched);
+    Click(kCrunch);
+    Click(kBuy);
+    Game().Tap(point);
+    Wait(0.5);
+    ASSERT_TRUE(Effects().isCrunching);
+    // What the skin shop says when it takes a payment.
+    EventCenter::Broadcast(EGameEvent::UpdateGameInfoLevel);
+    Wait(kEffectSeconds);
+    EXPECT_FALSE(Effects().isCrunching);
+    EXPECT_EQ(crunched->goList.size(), 1U);
+    Hand().Place(crunched, 0, 0);
+    EXPECT_TRUE(crunched->isCheLi);
+
+    const int height = LevelInPlay().yyyy;
+    for (int raise = 0; raise < 2; ++raise) {
+        Click(kRoof);
+        Click(kBuy);
+        Click("InGameBoostersUIManager.OnClickUsePowerUp");
+        Wait(1.2);
+        EventCenter::Broadcast(EGameEvent::UpdateGameInfoLevel);
+        Wait(1.2);
+    }
+    EXPECT_EQ(LevelInPlay().yyyy, height + 2);
+    EXPECT_EQ(Stock(2), 0);
 }
 
 }  // namespace
