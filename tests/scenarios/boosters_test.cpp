@@ -2,7 +2,9 @@
 #include "foundation/save/progress.hpp"
 #include "puzzle/boosters/boosters_logic.hpp"
 #include "puzzle/boosters/in_game_boosters_ui_manager.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "scenarios/hud_scenario.hpp"
+#include "screens/hud/tutorial_hint.hpp"
 #include "screens/menu/shop_page.hpp"
 #include "screens/meta/ui_game_manager.hpp"
 
@@ -124,6 +126,10 @@ TEST_F(Boosters, LocksFollowTheLevelAndShortCoinsLeadToTheShopAndBack) {
 TEST_F(Boosters, AFirstUseCardOutlastsARestartAndItsFreeStockIsGivenOnce) {
     Start(2, 0);
     ASSERT_TRUE(Bar().hasTutorial);
+    // One hand at a time: the new player's drag hint waits behind the card.
+    const Handle<TutorialHint> dragHint = Find<TutorialHint>();
+    ASSERT_TRUE(dragHint && dragHint->lesson == TutorialHint::Lesson::Drag);
+    EXPECT_EQ(dragHint->group->alpha, 0);
     Click(kCrunch);
     Wait(0.5);
     const Handle<SceneData> before = &LevelInPlay();
@@ -137,6 +143,8 @@ TEST_F(Boosters, AFirstUseCardOutlastsARestartAndItsFreeStockIsGivenOnce) {
     UseOn(kCrunch, ItemAt(0));
     EXPECT_EQ(Stock(0), 1);
     EXPECT_FALSE(Bar().inUse);
+    Wait(kEffectSeconds);
+    EXPECT_EQ(dragHint->group->alpha, 1);
 }
 
 TEST_F(Boosters, ARestartEndsACrunchOrAFlightAndPlayGoesOn) {
