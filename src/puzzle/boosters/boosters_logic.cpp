@@ -163,9 +163,7 @@ Routine BoostersLogic::Crunch(Handle<ItemData> item) {
     HapticManager::PlayMeduimHaptic();
     AudioManager::instance().PlayOneAudio(GameConfig::crunchSFX);
     AudioManager::instance().Haptic(HapticPreset::MediumImpact);
-    TweenRotation(*mesh, kSpinStep, kSpinSeconds)
-        .SetLoops(Tween::kForever, LoopType::Incremental)
-        .SetEase(Ease::Flash);
+    TweenRotation(*mesh, kSpinStep, kSpinSeconds).SetLoops(Tween::kForever, LoopType::Incremental).SetEase(Ease::Flash);
     TweenScale(*mesh, kShrunkScale, kShrinkSeconds);
     co_await Seconds(kPackageDelay);
     if (!item) co_return;
