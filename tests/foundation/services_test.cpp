@@ -27,6 +27,9 @@ struct Good : JsonBaseData {
 struct Malformed : JsonBaseData {
     RECORD(Malformed, id)
 };
+struct Torn : JsonBaseData {
+    RECORD(Torn, id)
+};
 struct Missing : JsonBaseData {
     RECORD(Missing, id)
 };
@@ -35,23 +38,35 @@ using Services = EngineTest;
 
 TEST_F(Services, TablesCompleteOnceWhateverIsWrongWithThem) {
     const std::string folder(JsonManager::kLevelDesignDataPath);
-    Provide(folder + "Good.txt", R"([{"id":"7","count":1}, null, {"count":2}, {"id":"7","count":3}, {"id":"2"}])");
-    Provide(folder + "Malformed.txt", R"([{"id":"1"},)");
+    Provide(
+        folder + "Good.txt",
+        R"([{"id":"7","count":1}, null, {"count":2}, {"id":"7","count":3}, {"id":"2"}, {"id":"5","count":"many"}])");
+    Provide(folder + "Malformed.txt", "[{\"id\":\"1\"},\n{\"id\":\"2\",\"count\":\n{\"id\":\"3\"}\xff\n{\"id\":\"4\"}");
+    Provide(folder + "Torn.txt", "[{\"id\":");
     auto& tables = JsonManager::instance();
     int completions = 0;
     tables.LoadCallback = [&] { ++completions; };
     tables.AddJson<Good>();
     tables.AddJson<Missing>();
     tables.AddJson<Malformed>();
+    tables.AddJson<Torn>();
     Step(5);
 
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(tables.GetJson<Good>(7)->count, 1);
     EXPECT_EQ(tables.GetJsonAllList<Good>().back()->id, "2");
-    EXPECT_EQ(tables.GetJson<Malformed>(1), nullptr);
+    std::vector<std::string> whole;
+    for (const Malformed* row : tables.GetJsonAllList<Malformed>()) whole.push_back(row->id);
+    EXPECT_EQ(whole, (std::vector<std::string>{"1", "4"}));
+    EXPECT_TRUE(tables.GetJsonAllList<Torn>().empty());
     EXPECT_EQ(log.TakeErrors("Row without an id"), 2);
     EXPECT_EQ(log.TakeErrors("Duplicate id 7"), 1);
-    EXPECT_EQ(log.TakeErrors("Malformed.txt"), 1);
+    EXPECT_EQ(log.TakeErrors("Malformed.txt"), 3);
+    EXPECT_EQ(log.TakeErrors("Torn.txt"), 2);
+    EXPECT_EQ(log.TakeErrors("No json data"), 1);
+    EXPECT_EQ(tables.GetJson<Good>(5), nullptr);
+    EXPECT_EQ(log.TakeErrors(R"(Good.txt is skipped: count: expected a whole number, found a string, in {"id":"5")"),
+              1);
     EXPECT_GE(log.TakeErrors("Missing.txt"), 1);
 }
 

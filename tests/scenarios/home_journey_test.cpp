@@ -102,6 +102,9 @@ TEST_F(HomeJourney, InTheMetaFlowAGoldenLevelFromTheMapIsPackedByPointerAndLeads
     UsePreset("full");
     Launch();
     Run("save Level 6");
+    // The boosters of the first levels were introduced there; their first-use cards would hold this level.
+    for (const char* booster : {"Booster1Tutorial", "Booster2Tutorial", "Booster3Tutorial"})
+        Run(fmt::format("pref {} 1", booster));
     WaitForScene("MainMenu");
     Click("HomeNavBarScreen.OnClickLoadGameScene");
     WaitForOffer();
