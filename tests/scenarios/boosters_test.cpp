@@ -195,5 +195,25 @@ TEST_F(Boosters, CoinsSpentInTheSkinShopAllowTheRoofAgainAndCutNothingShort) {
     EXPECT_EQ(Stock(2), 0);
 }
 
+TEST_F(Boosters, TheShrunkBarDrawsItsButtonsTogetherAndUpAndHoldsThem) {
+    Start(6, 0, /*introduced=*/true);
+    const auto centres = [] {
+        std::vector<Vec2> points;
+        for (const char* booster : {kCrunch, kAutoFit, kRoof}) points.push_back(FindControl(booster)->point);
+        return points;
+    };
+    const std::vector<Vec2> before = centres();
+    Bar().ShrinkBoosterUI();
+    Wait(2);
+    const std::vector<Vec2> after = centres();
+    // Ten apart instead of a hundred, and half the padding's rise higher.
+    EXPECT_NEAR(after[1].x - after[0].x, before[1].x - before[0].x - 90, 1);
+    EXPECT_NEAR(after[1].x, before[1].x, 1);
+    EXPECT_NEAR(after[1].y, before[1].y + 67, 1);
+    EXPECT_FLOAT_EQ(Bar().buttonsParent->Child(0)->LocalScale().x, 0.7F);
+    Click(kRoof);
+    EXPECT_TRUE(Bar().inUse);
+}
+
 }  // namespace
 }  // namespace playtest
