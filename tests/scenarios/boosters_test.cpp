@@ -1,7 +1,10 @@
+#include "engine/ui/canvas_group.hpp"
+#include "foundation/events/event_center.hpp"
 #include "foundation/save/progress.hpp"
 #include "puzzle/boosters/boosters_logic.hpp"
 #include "puzzle/boosters/in_game_boosters_ui_manager.hpp"
 #include "scenarios/hud_scenario.hpp"
+#include "screens/hud/tutorial_hint.hpp"
 #include "screens/menu/shop_page.hpp"
 #include "screens/meta/ui_game_manager.hpp"
 
@@ -123,6 +126,10 @@ TEST_F(Boosters, LocksFollowTheLevelAndShortCoinsLeadToTheShopAndBack) {
 TEST_F(Boosters, AFirstUseCardOutlastsARestartAndItsFreeStockIsGivenOnce) {
     Start(2, 0);
     ASSERT_TRUE(Bar().hasTutorial);
+    // One hand at a time: the new player's drag hint waits behind the card.
+    const Handle<TutorialHint> dragHint = Find<TutorialHint>();
+    ASSERT_TRUE(dragHint && dragHint->lesson == TutorialHint::Lesson::Drag);
+    EXPECT_EQ(dragHint->group->alpha, 0);
     Click(kCrunch);
     Wait(0.5);
     const Handle<SceneData> before = &LevelInPlay();
@@ -136,6 +143,8 @@ TEST_F(Boosters, AFirstUseCardOutlastsARestartAndItsFreeStockIsGivenOnce) {
     UseOn(kCrunch, ItemAt(0));
     EXPECT_EQ(Stock(0), 1);
     EXPECT_FALSE(Bar().inUse);
+    Wait(kEffectSeconds);
+    EXPECT_EQ(dragHint->group->alpha, 1);
 }
 
 TEST_F(Boosters, ARestartEndsACrunchOrAFlightAndPlayGoesOn) {
@@ -154,6 +163,56 @@ TEST_F(Boosters, ARestartEndsACrunchOrAFlightAndPlayGoesOn) {
         Hand().Place(ItemAt(2), 0, 0);
         EXPECT_TRUE(ItemAt(2)->isCheLi) << booster;
     }
+}
+
+TEST_F(Boosters, CoinsSpentInTheSkinShopAllowTheRoofAgainAndCutNothingShort) {
+    Start(6, 1000, /*introduced=*/true);
+    const Item crunched = ItemAt(0);
+    const Vec2 point = *PickPoint(*crunched);
+    Click(kCrunch);
+    Click(kBuy);
+    Game().Tap(point);
+    Wait(0.5);
+    ASSERT_TRUE(Effects().isCrunching);
+    // What the skin shop says when it takes a payment.
+    EventCenter::Broadcast(EGameEvent::UpdateGameInfoLevel);
+    Wait(kEffectSeconds);
+    EXPECT_FALSE(Effects().isCrunching);
+    EXPECT_EQ(crunched->goList.size(), 1U);
+    Hand().Place(crunched, 0, 0);
+    EXPECT_TRUE(crunched->isCheLi);
+
+    const int height = LevelInPlay().yyyy;
+    for (int raise = 0; raise < 2; ++raise) {
+        Click(kRoof);
+        Click(kBuy);
+        Click("InGameBoostersUIManager.OnClickUsePowerUp");
+        Wait(1.2);
+        EventCenter::Broadcast(EGameEvent::UpdateGameInfoLevel);
+        Wait(1.2);
+    }
+    EXPECT_EQ(LevelInPlay().yyyy, height + 2);
+    EXPECT_EQ(Stock(2), 0);
+}
+
+TEST_F(Boosters, TheShrunkBarDrawsItsButtonsTogetherAndUpAndHoldsThem) {
+    Start(6, 0, /*introduced=*/true);
+    const auto centres = [] {
+        std::vector<Vec2> points;
+        for (const char* booster : {kCrunch, kAutoFit, kRoof}) points.push_back(FindControl(booster)->point);
+        return points;
+    };
+    const std::vector<Vec2> before = centres();
+    Bar().ShrinkBoosterUI();
+    Wait(2);
+    const std::vector<Vec2> after = centres();
+    // Ten apart instead of a hundred, and half the padding's rise higher.
+    EXPECT_NEAR(after[1].x - after[0].x, before[1].x - before[0].x - 90, 1);
+    EXPECT_NEAR(after[1].x, before[1].x, 1);
+    EXPECT_NEAR(after[1].y, before[1].y + 67, 1);
+    EXPECT_FLOAT_EQ(Bar().buttonsParent->Child(0)->LocalScale().x, 0.7F);
+    Click(kRoof);
+    EXPECT_TRUE(Bar().inUse);
 }
 
 }  // namespace

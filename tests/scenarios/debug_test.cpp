@@ -1,3 +1,4 @@
+#include "engine/core/clock.hpp"
 #include "foundation/save/progress.hpp"
 #include "scenarios/scenario.hpp"
 #include "screens/debug/cheats.hpp"
@@ -66,6 +67,11 @@ TEST_F(Debug, TheMenusCheatsSkipAndPayAndThePanelKeepsItsHacksForTheLevel) {
     Click("Fps");
     Wait(1);
     EXPECT_TRUE(TextOf("FPSPop.fpsText").starts_with("FPS :")) << TextOf("FPSPop.fpsText");
+    // Its waits are on real time, so a game that stands still is told so.
+    Service<Clock>().SetTimeScale(0);
+    Wait(1);
+    EXPECT_EQ(TextOf("FPSPop.fpsText"), "Pause");
+    Service<Clock>().SetTimeScale(1);
     Click("FPSPop.OnClickClose");
     Game().Press(Key::Escape);
     Wait(0.6);

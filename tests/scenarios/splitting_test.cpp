@@ -1,4 +1,5 @@
 #include "engine/render/camera.hpp"
+#include "engine/ui/image.hpp"
 #include "puzzle/splitting/clickable_split.hpp"
 #include "puzzle/splitting/split_items_manager.hpp"
 #include "puzzle/splitting/splittable_item.hpp"
@@ -107,6 +108,27 @@ TEST_F(Splitting, ALoadOrAPartThatIsMissingEndsSplitModeCleanly) {
     EXPECT_FALSE(Manager().blockTouch || Manager().selectingSplitItem || Manager().blockScroll);
     Hand().Place(ItemAt(2), 0, 0);
     EXPECT_TRUE(ItemAt(2)->isCheLi);
+}
+
+TEST_F(Splitting, TheOfferStandsHalfAMinuteAndAnOfferMadeAsItLeavesStaysToo) {
+    Start();
+    ClickableSplit& carpenter = *Manager().clickable3dRef;
+    Manager().ShowButton();
+    Wait(29.5);
+    EXPECT_TRUE(carpenter.GetObject().IsActive());
+    EXPECT_LT(carpenter.countdownImage->fillAmount, 0.05F);
+    Wait(1.5);
+    EXPECT_FALSE(carpenter.GetObject().IsActive());
+    EXPECT_EQ(carpenter.lastTimeEnabled, -1);
+
+    Manager().ShowButton();
+    Wait(1);
+    carpenter.HideCharacter();
+    Wait(0.3);
+    Manager().ShowButton();
+    Wait(2);
+    EXPECT_TRUE(carpenter.GetObject().IsActive());
+    EXPECT_GT(carpenter.lastTimeEnabled, 0);
 }
 
 TEST_F(Splitting, AGoldenItemThatIsSplitIsMissedAndTakesItsMarkerAlong) {

@@ -30,29 +30,38 @@ constexpr float kPickDistance = 10000;
 constexpr float kRoofAgainSeconds = 1;
 constexpr int kOrientations = 4;
 
-// The crunch: the item rises over its place and spins down into a carton, which comes back as one box.
+// The crunch: the item rises over its place and twitches down into a carton, which comes back as one box.
 constexpr Vec3 kPressLift{0, 1.5F, 0};
-constexpr float kPressSeconds = 0.9F;
-constexpr float kSpinSeconds = 2;
+constexpr float kPressSeconds = 1;
+constexpr float kPressWait = 0.9F;
+/// Each run of the spin turns it by this much more, in the flash ease's flicker.
+constexpr Vec3 kSpinStep{0, 10, 0};
+constexpr float kSpinSeconds = 0.6F;
+constexpr float kShrinkSeconds = 2;
 constexpr float kShrunkScale = 0.2F;
 constexpr float kPackageDelay = 0.35F;
 constexpr float kPackageSeconds = 1.8F;
 constexpr float kBoxSeconds = 1;
 constexpr float kEffectLifetime = 2;
 
-// The flight: up, over, and down into its place.
+// The flight: a wiggle and up, over, and down into its place.
+constexpr Vec3 kWiggle{0, 10, 0};
+constexpr float kWiggleSeconds = 0.5F;
+constexpr int kWiggles = 2;
 constexpr float kLift = 10;
 constexpr float kLiftSeconds = 1;
 constexpr float kDropSeconds = 1;
 /// The buttons stay quiet a little longer, so that a quick tap does not land on the item as it settles.
 constexpr float kSettleSeconds = 1;
+constexpr float kLandingRise = 1;
+constexpr float kLandingLifetime = 3;
 
 constexpr float kRoofSeconds = 1;
 
 }  // namespace
 
 DESCRIBE(BoostersLogic) {
-    FIELDS(boxModel, assemblePackage, crunchEffect);
+    FIELDS(boxModel, assemblePackage, crunchEffect, autoFitEffect);
     STATE(extendRoofUsed, selectingCrunchItem, selectingAutoFitItem, isAutoFitting, isCrunching,
           crunshedExtraItemsCount);
 }
@@ -62,7 +71,8 @@ void BoostersLogic::OnBecameShared() {
 }
 
 void BoostersLogic::Init() {
-    Abandon();
+    // Coins spent in the skin shop say so too: the roof may go up again, but what is under way goes on.
+    if (GameplayController::instance().sceneData != sceneData) Abandon();
     sceneData = nullptr;
     _finding.Stop();
     _finding = StartRoutine(FindLevel());
@@ -143,18 +153,18 @@ Routine BoostersLogic::Crunch(Handle<ItemData> item) {
     item->SettleMesh();
     const Handle<Object> mesh = &item->mr->GetObject();
     const Vec3 press = item->GetObject().Position() + kPressLift;
-    TweenPosition(*mesh, press, kPressSeconds).SetEase(Ease::OutCubic);
-    co_await Seconds(kPressSeconds);
+    TweenPosition(*mesh, press, kPressSeconds);
+    co_await Seconds(kPressWait);
     if (!item) co_return;
 
     const Handle<Object> burst = Instantiate(crunchEffect);
     burst->SetPosition(press);
     burst->DestroyAfter(kEffectLifetime);
-    AudioManager::instance().PlayOneAudio(GameConfig::crunchSFX);
     HapticManager::PlayMeduimHaptic();
+    AudioManager::instance().PlayOneAudio(GameConfig::crunchSFX);
     AudioManager::instance().Haptic(HapticPreset::MediumImpact);
-    TweenLocalRotation(*mesh, {0, 720, 0}, kSpinSeconds, Turn::Beyond360).SetEase(Ease::InOutQuad);
-    TweenScale(*mesh, kShrunkScale, kSpinSeconds).SetEase(Ease::InBack);
+    TweenRotation(*mesh, kSpinStep, kSpinSeconds).SetLoops(Tween::kForever, LoopType::Incremental).SetEase(Ease::Flash);
+    TweenScale(*mesh, kShrunkScale, kShrinkSeconds);
     co_await Seconds(kPackageDelay);
     if (!item) co_return;
 
@@ -174,7 +184,8 @@ Routine BoostersLogic::Crunch(Handle<ItemData> item) {
     item->SetOutlinable(false);
     if (item->outlineComponent) item->outlineComponent->SetEnabled(false);
     item->FitToCubes();
-    TweenLocalPosition(*box, Vec3(0), kBoxSeconds).SetEase(Ease::OutBack);
+    TweenLocalPosition(*box, Vec3(0), kBoxSeconds);
+    TweenLocalRotation(*box, Vec3(0), kBoxSeconds);
     item->GetObject().SetLocalPosition({item->GetObject().LocalPosition().x, 0, -0.5F});
     item->bc->SetEnabled(true);
     isCrunching = false;
@@ -215,7 +226,14 @@ Routine BoostersLogic::FlyIn(Handle<ItemData> item, Int3 cell) {
     const Vec3 place = InputManager::instance().basePoint + Vec3(cell);
     // The eraser may take it back on the way.
     const auto isStillComing = [item] { return item && item->isCheLi; };
-    TweenPosition(*object, Axis::Y, place.y + kLift, kLiftSeconds).SetEase(Ease::InOutQuad);
+    Object& mesh = item->mr->GetObject();
+    item->SettleMesh();
+    const Quat meshTurn = mesh.LocalRotation();
+    TweenLocalRotation(mesh, kWiggle, kWiggleSeconds)
+        .SetRelative()
+        .SetLoops(kWiggles, LoopType::Incremental)
+        .SetEase(Ease::Flash);
+    TweenPosition(*object, Axis::Y, place.y + kLift, kLiftSeconds).SetEase(Ease::Flash);
     co_await Seconds(kLiftSeconds);
     if (!isStillComing()) {
         isAutoFitting = false;
@@ -223,8 +241,11 @@ Routine BoostersLogic::FlyIn(Handle<ItemData> item, Int3 cell) {
     }
 
     KillTweens(*object);
+    KillTweens(item->mr->GetObject());
     object->SetPosition(place + Vec3(0, kLift, 0));
-    TweenPosition(*object, place, kDropSeconds).SetEase(Ease::InQuad);
+    object->SetRotation(kNoRotation);
+    item->mr->GetObject().SetLocalRotation(meshTurn);
+    TweenPosition(*object, place, kDropSeconds).SetEase(Ease::Flash);
     co_await Seconds(kDropSeconds);
     if (!isStillComing()) {
         isAutoFitting = false;
@@ -233,6 +254,8 @@ Routine BoostersLogic::FlyIn(Handle<ItemData> item, Int3 cell) {
 
     KillTweens(*object);
     object->SetPosition(place);
+    object->SetRotation(kNoRotation);
+    item->mr->GetObject().SetLocalRotation(meshTurn);
     PlaceItemOnGrid(item);
     targetItemAutoFitter = nullptr;
     co_await Seconds(kSettleSeconds);
@@ -243,6 +266,9 @@ void BoostersLogic::PlaceItemOnGrid(Handle<ItemData> item) {
     // As a drop by hand: the cells, the shelf, the roof, the star for a first placement and the report.
     sceneData->SetDown(item);
     HapticManager::PlayHeavyHaptic();
+    const Handle<Object> landing = Instantiate(autoFitEffect);
+    landing->SetPosition(item->mr->GetObject().Position() + kUp * kLandingRise);
+    landing->DestroyAfter(kLandingLifetime);
     // Without asking first whether one is loaded, and never followed by the rater.
     TryDropInterstitial();
 }

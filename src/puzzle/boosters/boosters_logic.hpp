@@ -31,6 +31,8 @@ public:
     /// The carton that the crunched item goes into, and the scraps that fly.
     std::string assemblePackage = "Assets/_Game/Content/Boosters/AssemblePackage.template.json";
     std::string crunchEffect = "Assets/Effects/Crunch.template.json";
+    /// Where an item that flew in by itself lands.
+    std::string autoFitEffect = "Assets/_Game/Content/Boosters/AutoFitEffect.template.json";
 
     engine::Handle<SceneData> sceneData;
     bool extendRoofUsed = false;

@@ -7,12 +7,14 @@
 #include "engine/scene/object.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/layout/line_layout.hpp"
 #include "foundation/save/game_data_meta.hpp"
 #include "foundation/save/progress.hpp"
 #include "puzzle/boosters/boosters_logic.hpp"
 #include "puzzle/screens_port.hpp"
 
 #include <fmt/format.h>
+#include <cmath>
 
 using namespace engine;
 
@@ -215,19 +217,21 @@ void InGameBoostersUIManager::ShrinkBoosterUI() { StartRoutine(Shrink()); }
 
 Routine InGameBoostersUIManager::Shrink() {
     constexpr float kSeconds = 1;
+    constexpr float kEndSpacing = 10;
+    constexpr float kEndTopPadding = -134;
     constexpr float kSmallest = 0.7F;
-    std::vector<std::pair<ObjectHandle, Vec3>> buttons;
-    for (const ObjectHandle& button : buttonsParent->Children()) buttons.emplace_back(button, button->LocalPosition());
+    const Handle<RowLayout> row = buttonsParent->Get<RowLayout>();
+    const float spacing = row->spacing;
+    const int topPadding = static_cast<int>(row->padding.y);
     float time = 0;
-    while (true) {
+    // It holds the end for as long as the bar lives.
+    while (row) {
         time += Service<Clock>().Delta() / kSeconds;
         const float share = Clamp01(time);
-        const float scale = 1 - (1 - kSmallest) * share;
-        for (const auto& [button, start] : buttons) {
-            if (!button) continue;
-            button->SetLocalScale(scale);
-            button->SetLocalPosition({start.x * scale, start.y, start.z});
-        }
+        row->spacing = spacing + (kEndSpacing - spacing) * share;
+        row->padding.y =
+            std::trunc(static_cast<float>(topPadding) + (kEndTopPadding - static_cast<float>(topPadding)) * share);
+        for (const ObjectHandle& button : buttonsParent->Children()) button->SetLocalScale(1 - (1 - kSmallest) * share);
         co_await NextFrame();
     }
 }

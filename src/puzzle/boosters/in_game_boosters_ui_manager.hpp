@@ -52,7 +52,7 @@ public:
     void OnClickExitBooster();
     /// Leaves selection and spends one auto-fit for nothing. No control of the bar is bound to it.
     void BombColorActivated();
-    /// Over a second, draws the buttons together and shrinks them to 0.7, and holds them so. Nothing starts it.
+    /// Over a second, draws the buttons together and up and shrinks them to 0.7, and holds them so. Nothing starts it.
     void ShrinkBoosterUI();
     void ShowBuyPanel(InGameBooster boosterType);
     /// The first booster, in order, that the level has reached and that is not yet introduced: tops its stock up and
@@ -81,7 +81,7 @@ public:
     engine::Handle<engine::Image> hintPanel;
     ObjectHandle hintPanelCloseButton;
     std::vector<ObjectHandle> hintPanels;
-    /// The row of the three buttons.
+    /// The row of the three buttons, with a `RowLayout`.
     ObjectHandle buttonsParent;
     ObjectHandle buyMorePanel;
     engine::Handle<engine::Label> buyPanelTitle;

@@ -2,7 +2,9 @@
 
 #include "engine/core/clock.hpp"
 #include "engine/core/wait.hpp"
+#include "engine/motion/particle_system.hpp"
 #include "engine/motion/tween.hpp"
+#include "engine/motion/tween_animation.hpp"
 #include "engine/scene/box_collider.hpp"
 #include "engine/ui/image.hpp"
 #include "puzzle/level/gameplay_controller.hpp"
@@ -14,19 +16,37 @@ using namespace engine;
 namespace {
 
 constexpr int kWideTruck = 4;
-constexpr float kGrowSeconds = 0.3F;
+constexpr float kCharacterGrowSeconds = 0.6F;
+constexpr float kBadgeGrowSeconds = 0.3F;
+constexpr float kSawGrowSeconds = 0.4F;
+constexpr float kRingShrinkSeconds = 0.6F;
+constexpr float kFigureShrinkSeconds = 0.4F;
 constexpr float kStepSeconds = 0.1F;
-constexpr float kShrinkSeconds = 0.4F;
+constexpr float kBeforeSawSeconds = 0.2F;
+/// The sawdust still in the air is blown away at once.
+constexpr float kScatterSpeed = 10;
 constexpr float kPunchSeconds = 0.4F;
 constexpr float kPunch = 0.2F;
+/// Nine swings in the punch's 0.4 s.
+constexpr int kPunchSwingsPerSecond = 22;
 
 float Now() { return static_cast<float>(Service<Clock>().Time()); }
+
+/// A piece's own loop, when it has one, goes with the piece: again from the start once it has grown, paused as it
+/// shrinks.
+void RestartLoop(Object& piece) {
+    if (const auto loop = piece.Get<TweenAnimation>()) loop->Restart();
+}
+
+void PauseLoop(Object& piece) {
+    if (const auto loop = piece.Get<TweenAnimation>()) loop->Pause();
+}
 
 }  // namespace
 
 DESCRIBE(ClickableSplit) {
-    FIELDS(circleGO, sawGO, characterGO, playButtonGO, touchCollider, countdownImage, freshColor, timeOutColor,
-           normalTruckTransform, bigTruckTransform);
+    FIELDS(circleGO, sawGO, characterGO, playButtonGO, touchCollider, particles, countdownImage, freshColor,
+           timeOutColor, normalTruckTransform, bigTruckTransform);
     STATE(lastTimeEnabled);
 }
 
@@ -40,7 +60,9 @@ void ClickableSplit::OnWake() {
 void ClickableSplit::OnStart() {
     // Hidden until the first offer.
     if (lastTimeEnabled >= 0) return;
+    for (const Handle<Object>& piece : Pieces()) PauseLoop(*piece);
     touchCollider->SetEnabled(false);
+    if (particles) particles->Stop();
     for (const Handle<Object>& piece : Pieces()) piece->SetLocalScale(0);
     GetObject().SetActive(false);
 }
@@ -53,6 +75,8 @@ void ClickableSplit::ShowCharacter() {
     GetObject().SetLocalScale(anchor->LocalScale());
     _initialScale = anchor->LocalScale();
     GetObject().SetActive(true);
+    // An offer made again while it was leaving stays.
+    _hiding.Stop();
     _isHiding = false;
     lastTimeEnabled = Now();
     StartRoutine(Show());
@@ -60,12 +84,28 @@ void ClickableSplit::ShowCharacter() {
 
 Routine ClickableSplit::Show() {
     touchCollider->SetEnabled(true);
-    const std::vector<Handle<Object>> pieces = Pieces();
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        KillTweens(*pieces[i]);
-        TweenScale(*pieces[i], _pieceScales[i], i == 0 ? 2 * kGrowSeconds : kGrowSeconds).SetEase(Ease::OutBack);
-        co_await Seconds(kStepSeconds);
+    if (particles) {
+        particles->simulationSpeed = 1;
+        particles->Play();
     }
+    const std::size_t character = 0, circle = 1, badge = 2, saw = 3;
+    const std::vector<Handle<Object>> pieces = Pieces();
+    const auto grow = [&](std::size_t piece, float seconds) {
+        KillTweens(*pieces[piece]);
+        return TweenScale(*pieces[piece], _pieceScales[piece], seconds).SetEase(Ease::OutBack);
+    };
+    const auto restartLoop = [this](Handle<Object> piece) {
+        return Callback(this, [piece] {
+            if (piece) RestartLoop(*piece);
+        });
+    };
+    grow(character, kCharacterGrowSeconds).OnComplete(restartLoop(pieces[character]));
+    co_await Seconds(kStepSeconds);
+    grow(circle, kBadgeGrowSeconds).OnComplete(restartLoop(pieces[circle]));
+    co_await Seconds(kStepSeconds);
+    grow(badge, kBadgeGrowSeconds).OnComplete(restartLoop(pieces[badge]));
+    co_await Seconds(kBeforeSawSeconds);
+    grow(saw, kSawGrowSeconds);
 }
 
 void ClickableSplit::OnUpdate() {
@@ -83,26 +123,35 @@ void ClickableSplit::OnUpdate() {
 
 void ClickableSplit::HideCharacter() {
     if (!GetObject().IsActive() || std::exchange(_isHiding, true)) return;
-    StartRoutine(Hide());
+    _hiding = StartRoutine(Hide());
 }
 
 Routine ClickableSplit::Hide() {
     touchCollider->SetEnabled(false);
-    for (const Handle<Object>& piece : Pieces()) {
-        KillTweens(*piece);
-        TweenScale(*piece, 0, kShrinkSeconds).SetEase(Ease::InBack);
-        co_await Seconds(kStepSeconds);
+    if (particles) {
+        particles->simulationSpeed = kScatterSpeed;
+        particles->Stop();
     }
-    co_await Seconds(kShrinkSeconds);
-    lastTimeEnabled = -1;
+    const auto shrink = [](Object& piece, float seconds) {
+        PauseLoop(piece);
+        KillTweens(piece);
+        TweenScale(piece, 0, seconds).SetEase(Ease::InBack);
+    };
+    shrink(*circleGO, kRingShrinkSeconds);
+    co_await Seconds(kStepSeconds);
+    shrink(*playButtonGO, kRingShrinkSeconds);
+    co_await Seconds(kStepSeconds);
+    shrink(*sawGO, kFigureShrinkSeconds);
+    co_await Seconds(kStepSeconds);
+    shrink(*characterGO, kFigureShrinkSeconds);
+    co_await Seconds(kFigureShrinkSeconds);
+    _isHiding = false;
     GetObject().SetActive(false);
 }
 
 void ClickableSplit::OnClick() {
     KillTweens(GetObject());
     GetObject().SetLocalScale(_initialScale);
-    Sequence(GetObject())
-        .Append(TweenScale(GetObject(), _initialScale * (1 + kPunch), kPunchSeconds / 2).SetEase(Ease::OutQuad))
-        .Append(TweenScale(GetObject(), _initialScale, kPunchSeconds / 2).SetEase(Ease::OutBack));
+    PunchScale(GetObject(), Vec3(kPunch), kPunchSeconds, {.vibrations = kPunchSwingsPerSecond, .elasticity = 1});
     SplitItemsManager::Instance()->TryEnableSplitMode();
 }

@@ -8,6 +8,7 @@
 namespace engine {
 class BoxCollider;
 class Image;
+class ParticleSystem;
 }  // namespace engine
 
 /// The character with the saw, who offers a split beside the truck for half a minute. Its object is tagged
@@ -29,6 +30,8 @@ public:
     engine::Handle<engine::Object> characterGO;
     engine::Handle<engine::Object> playButtonGO;
     engine::Handle<engine::BoxCollider> touchCollider;
+    /// Sawdust, while the offer stands.
+    engine::Handle<engine::ParticleSystem> particles;
     /// The ring that empties as the offer runs out, coloured from the first to the second colour.
     engine::Handle<engine::Image> countdownImage;
     engine::Color freshColor;
@@ -50,4 +53,5 @@ private:
     engine::Vec3 _initialScale{1};
     std::vector<engine::Vec3> _pieceScales;
     bool _isHiding = false;
+    engine::RoutineHandle _hiding;
 };

@@ -4,6 +4,8 @@
 #include "engine/core/wait.hpp"
 #include "engine/motion/tween.hpp"
 #include "engine/scene/templates.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/ui_tweens.hpp"
 #include "foundation/events/event_center.hpp"
 #include "foundation/sound/audio_manager.hpp"
 #include "publisher/brelkit.hpp"
@@ -26,13 +28,20 @@ constexpr const char* kPlacement = "SplitRV";
 constexpr int kSplittableLayer = 8;
 constexpr float kGatherSeconds = 0.5F;
 constexpr float kShakeSeconds = 2;
+constexpr float kShakeReach = 0.1F;
+/// 45 swings in the two seconds.
+constexpr int kShakeSwingsPerSecond = 23;
 constexpr float kShakeWait = 1.3F;
 constexpr float kVanishSeconds = 0.5F;
+/// The parts come out as soon as the item begins to vanish.
+constexpr float kVanishWait = 0.07F;
 constexpr float kPartGrowSeconds = 0.5F;
 constexpr float kPartFlySeconds = 0.75F;
 constexpr float kPartInterval = 0.23F;
 constexpr float kCloseRanksSeconds = 0.45F;
+constexpr float kSettleSeconds = 0.5F;
 constexpr float kPartGap = 1.2F;
+constexpr float kDimSeconds = 0.6F;
 
 void SetLayer(Object& object, int layer) {
     object.layer = layer;
@@ -57,8 +66,8 @@ void SplitItemsManager::OnWake() {
 void SplitItemsManager::OnLevelLoaded() {
     // Coins spent in the skin shop say so too, and leave the level as it is.
     const Handle<SceneData> level = GameplayController::instance().sceneData;
-    if (level == sceneData) return;
-    Leave();
+    // Coins spent in the skin shop allow the offer again, and leave a split going.
+    if (level != sceneData) Leave();
     sceneData = level;
     HasShownButtonInLevel = false;
 }
@@ -105,7 +114,23 @@ void SplitItemsManager::Outline(bool on) const {
 }
 
 void SplitItemsManager::Dim(bool on) const {
-    if (sceneData && sceneData->dimCanvas) sceneData->dimCanvas->SetActive(on);
+    if (!sceneData || !sceneData->dimCanvas) return;
+    Object& canvas = *sceneData->dimCanvas;
+    Handle<CanvasGroup> group = canvas.Get<CanvasGroup>();
+    if (!group) group = canvas.Add<CanvasGroup>();
+    // A fade that is turned round must not end by hiding the canvas.
+    KillTweens(*group);
+    if (on) {
+        if (!canvas.IsActive()) group->alpha = 0;
+        canvas.SetActive(true);
+        TweenFade(*group, 1, kDimSeconds);
+        return;
+    }
+    if (!canvas.IsActive()) return;
+    TweenFade(*group, 0, kDimSeconds).OnComplete({group, [group] {
+                                                      group->GetObject().SetActive(false);
+                                                      group->alpha = 1;
+                                                  }});
 }
 
 void SplitItemsManager::RequestSplitItem() {
@@ -114,6 +139,7 @@ void SplitItemsManager::RequestSplitItem() {
     // Neither turned nor packed from now on.
     SetLayer(item->GetObject(), kSplittableLayer);
     Outline(false);
+    selectingSplitItem = false;
     splitUiManager->HintMode(false);
     blockScroll = true;
     _split = StartRoutine(Split(item, sceneData));
@@ -177,7 +203,7 @@ Routine SplitItemsManager::Split(Handle<ItemData> item, Handle<SceneData> level)
     co_await Seconds(kPartInterval);
     if (!level) co_return;
     level->ItemDataMove(kCloseRanksSeconds, true);
-    co_await Seconds(1);
+    co_await Seconds(kSettleSeconds);
     if (!level) co_return;
     for (const Handle<ItemData>& part : parts) SetLayer(part->GetObject(), kDefaultLayer);
     SplitEnded();
@@ -192,14 +218,15 @@ Routine SplitItemsManager::BreakUp(Handle<ItemData> item, Vec3 at) {
     if (!item) co_return;
     AudioManager::instance().PlayOneAudio(GameConfig::splitItemsSFX, {.Pitch = 1.5F});
     AudioManager::instance().Haptic(HapticPreset::LightImpact);
-    ShakePosition(item->mr->GetObject(), Vec3(0.1F), kShakeSeconds);
+    ShakePosition(item->mr->GetObject(), Vec3(kShakeReach), kShakeSeconds,
+                  {.vibrations = kShakeSwingsPerSecond, .randomness = 90, .fadeOut = true});
     const Vec3 scale = item->mr->GetObject().LocalScale();
     TweenScale(item->mr->GetObject(), scale * Vec3(0.8F, 0.9F, 0.9F), kShakeSeconds);
     co_await Seconds(kShakeWait);
     if (!item) co_return;
     KillTweens(item->mr->GetObject());
     TweenScale(item->mr->GetObject(), 0, kVanishSeconds).SetEase(Ease::OutBack);
-    co_await Seconds(kVanishSeconds + 0.07F);
+    co_await Seconds(kVanishWait);
 }
 
 void SplitItemsManager::SplitEnded() {

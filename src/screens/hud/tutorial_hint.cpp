@@ -3,11 +3,15 @@
 #include "engine/core/clock.hpp"
 #include "engine/platform/input.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "foundation/boot/pre_loader.hpp"
 #include "foundation/camera/camera_manager.hpp"
+#include "puzzle/boosters/boosters_logic.hpp"
+#include "puzzle/boosters/in_game_boosters_ui_manager.hpp"
 #include "puzzle/input/input_manager.hpp"
 #include "puzzle/item/item_data.hpp"
 #include "puzzle/level/gameplay_controller.hpp"
 #include "puzzle/level/scene_data.hpp"
+#include "puzzle/splitting/split_items_manager.hpp"
 
 using namespace engine;
 
@@ -18,6 +22,16 @@ constexpr float kFadeSeconds = 0.2F;
 constexpr float kSideMargin = 90;
 
 Vec2 OnScreen(Vec3 worldPoint) { return {CameraManager::instance().MainCamera->WorldToScreenPoint(worldPoint)}; }
+
+/// A booster's card, hint or panel, a booster at work or the split: the pointer is wanted for something else, and
+/// a second hand would only confuse.
+bool IsPointerWantedElsewhere() {
+    const auto bar = InGameBoostersUIManager::sharedInstance();
+    const auto effects = BoostersLogic::sharedInstance();
+    const auto splitting = PreLoader::abTestsConfig->SplittableItems ? SplitItemsManager::Instance() : nullptr;
+    return (bar && bar->inUse) || (effects && (effects->isAutoFitting || effects->isCrunching)) ||
+           (splitting && splitting->blockTouch);
+}
 
 Vec3 MiddleOfTruckFloor(const SceneData& level) {
     const Vec3 farCell(level.xxxx - 1, 0, level.zzzz - 1);
@@ -32,7 +46,8 @@ void TutorialHint::OnEnable() { group->alpha = 0; }
 
 void TutorialHint::OnLateUpdate() {
     const Handle<SceneData> level = GameplayController::instance().sceneData;
-    const bool isWanted = level && InputManager::instance().GetHandleInput() && !level->liftedItem && Aim(*level);
+    const bool isWanted = level && InputManager::instance().GetHandleInput() && !level->liftedItem &&
+                          !IsPointerWantedElsewhere() && Aim(*level);
     const float step = Service<Clock>().Delta() / kFadeSeconds;
     group->alpha = Clamp01(group->alpha + (isWanted ? step : -step));
     caption->SetPosition({captionPoint, 0});
