@@ -2,6 +2,7 @@
 #include "foundation/save/progress.hpp"
 #include "puzzle/game/game_controller.hpp"
 #include "scenarios/hud_scenario.hpp"
+#include "screens/hud/tutorial_hint.hpp"
 
 using namespace engine;
 
@@ -143,6 +144,21 @@ protected:
 
     static Vec2 PointOf(std::string_view path) { return {Hud().gameInfo.rootGo->Find(path)->Position()}; }
 };
+
+TEST_F(Hints, TheCaptionKeepsItsPlaceUnlessThePressIsBelowIt) {
+    Play();
+    ASSERT_EQ(ShownHints(), "DragHint");
+    TutorialHint& hint = *Hud().gameInfo.tutorialItemDragGo->Get<TutorialHint>();
+    hint.followsItem = false;
+    const float rest = hint.captionPoint.y;
+    for (const auto& [press, captionAt] : {std::pair(rest - 400, rest),
+                                           {rest, rest + hint.captionClearance},
+                                           {rest + 300, rest + 300 + hint.captionClearance}}) {
+        hint.GetObject().SetPosition({540, press, 0});
+        Wait(0.1);
+        EXPECT_EQ(hint.caption->Position().y, captionAt) << press;
+    }
+}
 
 TEST_F(Hints, DoingAsTheHandDoesTeachesAllThreeForGood) {
     Play();

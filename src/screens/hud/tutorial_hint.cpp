@@ -13,6 +13,8 @@
 #include "puzzle/level/scene_data.hpp"
 #include "puzzle/splitting/split_items_manager.hpp"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -40,7 +42,9 @@ Vec3 MiddleOfTruckFloor(const SceneData& level) {
 
 }  // namespace
 
-DESCRIBE(TutorialHint) { FIELDS(lesson, followsItem, group, caption, captionPoint, hand, progress, trail); }
+DESCRIBE(TutorialHint) {
+    FIELDS(lesson, followsItem, group, caption, captionPoint, captionClearance, hand, progress, trail);
+}
 
 void TutorialHint::OnEnable() { group->alpha = 0; }
 
@@ -50,7 +54,8 @@ void TutorialHint::OnLateUpdate() {
                           !IsPointerWantedElsewhere() && Aim(*level);
     const float step = Service<Clock>().Delta() / kFadeSeconds;
     group->alpha = Clamp01(group->alpha + (isWanted ? step : -step));
-    caption->SetPosition({captionPoint, 0});
+    const float press = GetObject().Position().y;
+    caption->SetPosition({captionPoint.x, std::max(captionPoint.y, press + captionClearance), 0});
 }
 
 bool TutorialHint::Aim(const SceneData& level) {

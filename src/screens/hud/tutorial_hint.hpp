@@ -23,9 +23,11 @@ public:
     /// Off, it stays where it is put.
     bool followsItem = true;
     engine::Handle<engine::CanvasGroup> group;
-    /// It keeps to one point of the screen, wherever the hint goes.
+    /// It keeps to one point of the screen, unless the hand presses so near below it that one would hide the other:
+    /// then it stands this far above the press.
     engine::Handle<engine::Object> caption;
     engine::Vec2 captionPoint{0};
+    float captionClearance = 0;
 
     // For dragging only.
     engine::Handle<engine::Object> hand;
