@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/ui_tweens.hpp"
 #include "foundation/events/event_center.hpp"
+#include "foundation/host/game_utils.hpp"
 #include "foundation/sound/audio_manager.hpp"
 #include "publisher/brelkit.hpp"
 #include "puzzle/game/game_config.hpp"
@@ -42,11 +43,6 @@ constexpr float kCloseRanksSeconds = 0.45F;
 constexpr float kSettleSeconds = 0.5F;
 constexpr float kPartGap = 1.2F;
 constexpr float kDimSeconds = 0.6F;
-
-void SetLayer(Object& object, int layer) {
-    object.layer = layer;
-    for (const auto& child : object.ChildList()) SetLayer(*child, layer);
-}
 
 bool IsSplittable(const ItemData& item) { return !item.isCheLi && item.GetObject().Get<SplittableItem>(); }
 
@@ -137,7 +133,7 @@ void SplitItemsManager::RequestSplitItem() {
     const Handle<ItemData> item = targetItemSplit;
     if (!item || !item->GetObject().Get<SplittableItem>() || _split || !selectingSplitItem) return;
     // Neither turned nor packed from now on.
-    SetLayer(item->GetObject(), kSplittableLayer);
+    GameUtils::SetLayer(&item->GetObject(), kSplittableLayer);
     Outline(false);
     selectingSplitItem = false;
     splitUiManager->HintMode(false);
@@ -159,7 +155,7 @@ Routine SplitItemsManager::Split(Handle<ItemData> item, Handle<SceneData> level)
                 std::erase(level->itemDataList, part);
                 part->GetObject().Destroy();
             }
-            SetLayer(item->GetObject(), kDefaultLayer);
+            GameUtils::SetLayer(&item->GetObject(), kDefaultLayer);
             SplitEnded();
             co_return;
         }
@@ -193,7 +189,7 @@ Routine SplitItemsManager::Split(Handle<ItemData> item, Handle<SceneData> level)
         object.SetPosition(centre + right * x * 0.5F);
         object.SetLocalScale(0);
         object.SetActive(true);
-        SetLayer(object, kSplittableLayer);
+        GameUtils::SetLayer(&object, kSplittableLayer);
         TweenScale(object, 1, kPartGrowSeconds).SetEase(Ease::OutBack);
         TweenPosition(object, centre - right * x, kPartFlySeconds).SetEase(Ease::OutBack);
         x += static_cast<float>(part->width) + kPartGap;
@@ -205,7 +201,7 @@ Routine SplitItemsManager::Split(Handle<ItemData> item, Handle<SceneData> level)
     level->ItemDataMove(kCloseRanksSeconds, true);
     co_await Seconds(kSettleSeconds);
     if (!level) co_return;
-    for (const Handle<ItemData>& part : parts) SetLayer(part->GetObject(), kDefaultLayer);
+    for (const Handle<ItemData>& part : parts) GameUtils::SetLayer(&part->GetObject(), kDefaultLayer);
     SplitEnded();
 }
 
