@@ -1,6 +1,7 @@
 #include "engine/render/view_painter.hpp"
 
 #include "engine/render/quality.hpp"
+#include "engine/render/renderer.hpp"
 
 #include <GLES3/gl3.h>
 
@@ -15,6 +16,21 @@ gpu::Size SizeOf(const Viewport& area) { return {area.width, area.height}; }
 
 Viewport WholeOf(const gpu::Target& target) { return {0, 0, target.Dimensions().x, target.Dimensions().y}; }
 
+bool operator==(const Viewport& a, const Viewport& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+// Whether the two lists give the same pixels. Only the gold look and particles change with time.
+bool SamePicture(const DrawList& a, const DrawList& b) {
+    return a.view == b.view && a.light == b.light && a.backdrop == b.backdrop && a.visible == b.visible &&
+           a.casters == b.casters && a.outlines == b.outlines;
+}
+
+bool Timeless(const DrawList& list) {
+    return list.particles.empty() &&
+           std::ranges::none_of(list.visible, [](const DrawItem& item) { return item.material.look == Look::Gold; });
+}
+
 void DropUnused(auto& entries) {
     std::erase_if(entries, [](auto& entry) { return !std::exchange(entry.used, false); });
 }
@@ -25,6 +41,13 @@ ViewPainter::ViewPainter(RenderStats& stats) : _stats(stats), _shadows(stats), _
 
 void ViewPainter::Paint(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
                         const Viewport& area) {
+    Still* still = FindStill(list, quality, target, area);
+    if (still != nullptr && still->picture) {
+        still->picture->CopyTo(target, {0, 0}, {area.x, area.y}, SizeOf(area));
+        _stats.Count(0);
+        target.Bind();
+        return;
+    }
     if (!quality.multisampled || list.visible.empty()) {
         RunPasses(list, quality, target, area, false);
     } else if (list.backdrop && SizeOf(area) == target.Dimensions()) {
@@ -34,7 +57,28 @@ void ViewPainter::Paint(const DrawList& list, const QualityLevel& quality, const
         PaintAlone(list, quality, layer);
         Compose(layer, target, area, Vec4(1));
     }
+    if (still != nullptr && still->frames == 2) {
+        still->picture.emplace(SizeOf(area), Layout::Color);
+        target.CopyTo(*still->picture, {area.x, area.y}, {0, 0}, SizeOf(area));
+    }
     target.Bind();
+}
+
+// A view is kept when it wholly replaces its area, which its backdrop clears; a multisampled one only when it
+// fills the target, as it is otherwise laid over what was there.
+ViewPainter::Still* ViewPainter::FindStill(const DrawList& list, const QualityLevel& quality,
+                                           const gpu::Target& target, const Viewport& area) {
+    const bool replaces = list.backdrop && (!quality.multisampled || SizeOf(area) == target.Dimensions());
+    if (!replaces || list.visible.empty() || !Timeless(list)) return nullptr;
+    auto still = std::ranges::find_if(_still, [&](const Still& entry) {
+        return !entry.used && entry.quality == quality && entry.area == area && SamePicture(entry.list, list);
+    });
+    if (still == _still.end()) {
+        still = _still.insert(_still.end(), {.list = list, .quality = quality, .area = area});
+    }
+    still->used = true;
+    ++still->frames;
+    return &*still;
 }
 
 void ViewPainter::PaintKept(DrawList list, const QualityLevel& quality, const gpu::Target& target, const Viewport& area,
@@ -61,6 +105,7 @@ void ViewPainter::PaintKept(DrawList list, const QualityLevel& quality, const gp
 void ViewPainter::EndFrame() {
     DropUnused(_scratch);
     DropUnused(_kept);
+    DropUnused(_still);
     _surfaces.ReleaseDeadMeshes();
 }
 

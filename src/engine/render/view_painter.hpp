@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/window.hpp"
+#include "engine/render/quality.hpp"
 #include "engine/render/particle_pass.hpp"
 #include "engine/render/screen_pass.hpp"
 #include "engine/render/shadow_pass.hpp"
@@ -16,7 +17,8 @@ class ViewPainter {
 public:
     explicit ViewPainter(RenderStats& stats);
 
-    // Draws over what the target holds, and leaves it bound with the scissor off.
+    // Draws over what the target holds, and leaves it bound with the scissor off. A view that fills its area and
+    // shows the same as in the last two frames is copied from the last, not drawn anew.
     void Paint(const DrawList& list, const QualityLevel& quality, const gpu::Target& target, const Viewport& area);
     // The same for a list that seldom changes: its picture is kept from frame to frame. Keeps the scissor.
     void PaintKept(DrawList list, const QualityLevel& quality, const gpu::Target& target, const Viewport& area,
@@ -37,7 +39,16 @@ private:
         DrawList list;
         bool used = true;
     };
+    struct Still {
+        DrawList list;
+        QualityLevel quality;
+        Viewport area;
+        int frames = 0;
+        std::optional<gpu::Target> picture;  // from its second frame on
+        bool used = true;
+    };
 
+    Still* FindStill(const DrawList& list, const QualityLevel& quality, const gpu::Target& target, const Viewport& area);
     void PaintAlone(const DrawList& list, const QualityLevel& quality, const gpu::Target& target);
     void RunPasses(const DrawList& list, const QualityLevel& quality, const gpu::Target& target, const Viewport& area,
                    bool wipe);
@@ -51,6 +62,7 @@ private:
     std::optional<ParticlePass> _particles;
     std::list<Scratch> _scratch;
     std::list<Kept> _kept;
+    std::list<Still> _still;
 };
 
 }  // namespace engine

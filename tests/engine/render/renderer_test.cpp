@@ -162,6 +162,39 @@ TEST_F(RendererTest, ALaterCameraDrawsOverAnEarlierOne) {
     EXPECT_THAT(At(kOpenFloor), IsAbout(kWhite));
 }
 
+TEST_F(RendererTest, AStillViewIsCopiedUntilWhatItShowsChanges) {
+    const auto drawsOfAStillFrame = [] {
+        Shot();
+        const Pixels drawn = Shot();
+        const Pixels copied = Shot();
+        EXPECT_TRUE(copied.rgba == drawn.rgba);
+        return Service<Renderer>().Stats().draws;
+    };
+    for (const int level : {0, 2, 4}) {
+        SCOPED_TRACE(level);
+        Service<Quality>().SetLevel(level);
+        EXPECT_EQ(drawsOfAStillFrame(), 1);
+        Service<Renderer>().DrawFrame(kSize);
+        Service<Renderer>().DrawFrame(kSize);
+        EXPECT_EQ(Draws(), 1);
+    }
+
+    const Handle<Lighting> lighting = yard->Add<Lighting>();
+    for (const auto& change : std::initializer_list<std::function<void()>>{
+             [&] { box->GetObject().SetPosition({1, 0, 0}); }, [&] { box->material.color = {0, 1, 0}; },
+             [&] { box->castShadows = false; }, [&] { box->receiveShadows = false; },
+             [&] { lighting->sunYaw = 30; }, [&] { Camera::Main()->backgroundBottom = Color{1, 0, 0}; },
+             [&] { Camera::Main()->GetObject().SetPosition({0, 9, 0}); },
+             [&] { box->GetObject().Add<Outline>(); }}) {
+        drawsOfAStillFrame();
+        change();
+        Shot();
+        EXPECT_GT(Service<Renderer>().Stats().draws, 1);
+    }
+    box->material.look = Look::Gold;
+    EXPECT_GT(drawsOfAStillFrame(), 1) << "gold shines as time passes";
+}
+
 TEST_F(RendererTest, FogAndGradient) {
     const Handle<Lighting> lighting = yard->Add<Lighting>();
     lighting->fog = {0, 0, 1};
