@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# bench/run.sh [BUILD]: measures the game against its budgets and prints the table of docs/benchmarks.md.
+# Frames are drawn at 540x960 by the software renderer with two threads. It takes about two minutes.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/release}
+export LP_NUM_THREADS=2
+scratch=$(mktemp -d)
+started=()
+trap 'for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done; rm -rf "$scratch"' EXIT
+
+# With too little memory reported for level 3, the quality manager cannot move a benchmark off level 2.
+quality() { printf 'pref Zarnik.Quarnel.QualityTuner.QualityLevel %s\n' "$1"; }
+playtest() { "$build/playtest" --memory 3600 "$@" 2>>"$scratch/playtest.log"; }
+
+# The places, as the commands that lead there and the options they need. Level 105 is the first with 28 items,
+# the most of any, and it is measured half packed.
+level_way=$'save Level 105\nsave CompleteLevel 105\nwait 3\nclick Take job\nwait 5\nsolve 14\nwait 1'
+level_options=(--scene mainScene)
+saga_way=$'wait 3'
+saga_options=()
+room_way=$'pref GameDataMeta {"furnitureCurrentIndex":11,"roomCurrentIndex":2,"petBought":true}\nwait 4'
+room_options=(--scene HomeDecoration)
+
+# field JSON NAME: a number from an answer.
+field() { sed -E "s/.*\"$2\":([0-9.]+).*/\1/" <<<"$1"; }
+round() { printf "%.${2:-1}f" "$1"; }
+
+# measure PLACE: one line of the table.
+measure() {
+    local way=${1}_way options=${1}_options
+    local -n place_options=$options
+    local answers frame2 frame4 stats
+    answers=$( (quality 2; echo "${!way}"; echo stats; echo bench 120) | playtest "${place_options[@]}")
+    stats=$(sed -n '/"draws"/p' <<<"$answers")
+    frame2=$(tail -1 <<<"$answers")
+    frame4=$( (quality 4; echo "${!way}"; echo bench 120) | playtest "${place_options[@]}" | tail -1)
+    printf '| %s | %s | %s | %s | %s | %s |\n' "$1" "$(round "$(field "$frame2" frame_ms)")" \
+        "$(round "$(field "$frame4" frame_ms)")" "$(round "$(field "$frame2" logic_ms)" 3)" \
+        "$(field "$stats" draws)" "$(field "$stats" triangles)"
+}
+
+# worst NAME OPTIONS...: the longest frame among those after the commands on standard input.
+worst() {
+    local name=$1
+    shift
+    local answer
+    answer=$( (quality 2; cat; echo bench 240) | playtest "$@" | tail -1)
+    printf '| %s | %s |\n' "$name" "$(round "$(field "$answer" worst_ms)")"
+}
+
+echo "Load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+echo
+echo '| Place | Frame, level 2 (ms) | Frame, level 4 (ms) | Logic (ms) | Draws | Triangles |'
+echo '|---|---|---|---|---|---|'
+for place in level saga room; do measure "$place"; done
+
+echo
+echo '| While | Worst frame (ms) |'
+echo '|---|---|'
+printf 'save Level 105\nsave CompleteLevel 105\nwait 3\nclick Take job\n' | worst "the fullest level builds" --scene mainScene
+printf 'wait 3\nclick Play\n' | worst "the menu opens the level" 
+printf 'wait 3\nclick Decorate\n' | worst "the menu opens the home"
+printf 'wait 3\nclick Trucks\n' | worst "the truck shop opens"
+shop=$( (quality 2; printf 'wait 3\nclick Trucks\nwait 2\nstats\n') | playtest | tail -1)
+echo
+echo "Draws in the truck shop: $(field "$shop" draws)"
+
+# Peak memory of a run through the fullest level at level 4, the dearest.
+peak=$( { /usr/bin/time -f %M "$build/playtest" "${level_options[@]}" 2>&1 >/dev/null |
+    tail -1; } < <(quality 4; echo "$level_way"; echo bench 60))
+echo "Peak resident memory, fullest level at level 4: $((peak / 1024)) MiB"
+
+# The real program in a window. Its log is stamped as it arrives: the first frame logs the size it is shown at.
+Xvfb -displayfd 3 -screen 0 600x1000x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+started+=($!)
+for _ in $(seq 100); do [[ -s $scratch/display ]] && break; sleep 0.05; done
+export DISPLAY=:$(<"$scratch/display") XDG_DATA_HOME=$scratch/data
+stamp() { while IFS= read -r line; do printf '%s %s\n' "$EPOCHREALTIME" "$line"; done; }
+start=$EPOCHREALTIME
+"$build/snugload" --debug 2> >(stamp >"$scratch/game.log") &
+game=$!
+started+=("$game")
+# stamped PATTERN: seconds from the start to the first log line that matches.
+stamped() {
+    for _ in $(seq 400); do
+        local line
+        line=$(grep -m1 -F "$1" "$scratch/game.log" || true)
+        [[ -n $line ]] && { echo "${line%% *} - $start" | bc; return; }
+        sleep 0.05
+    done
+    echo "never"
+}
+first=$(stamped "Showing the game at")
+menu=$(stamped "Nav Bar Initialized")
+echo "Start to the first frame: $(round "$first" 2) s; to the menu: $(round "$menu" 2) s"
+
+# cpu SECONDS: the share of one core that the game used over that many seconds.
+cpu() {
+    local before after
+    before=$(awk '{print $14 + $15}' "/proc/$game/stat")
+    sleep "$1"
+    after=$(awk '{print $14 + $15}' "/proc/$game/stat")
+    echo "$(( (after - before) * 100 / ($(getconf CLK_TCK) * $1) ))%"
+}
+sleep 3
+echo "Processor on the menu, 60 frames a second: $(cpu 4) of a core"
+window=$(xdotool search --onlyvisible --name '^Snugload$')
+# Without a window manager, the window is marked hidden by hand, as a manager would mark it.
+xprop -id "$window" -f _NET_WM_STATE 32a -set _NET_WM_STATE _NET_WM_STATE_HIDDEN
+sleep 1
+echo "Processor while minimised: $(cpu 4) of a core"
+echo "Peak resident memory of the game in its window: $(($(awk '/VmHWM/ {print $2}' "/proc/$game/status") / 1024)) MiB"
