@@ -31,6 +31,34 @@ bool Timeless(const DrawList& list) {
            std::ranges::none_of(list.visible, [](const DrawItem& item) { return item.material.look == Look::Gold; });
 }
 
+// The list with its opaque models merged into one mesh for each material. A preview is painted once and kept, so
+// a truck of a dozen parts is worth one draw rather than a dozen; see-through parts keep their order apart.
+DrawList Merged(const DrawList& list) {
+    DrawList merged = list;
+    merged.visible.clear();
+    std::vector<std::pair<DrawItem, Mesh>> groups;
+    for (const DrawItem& item : list.visible) {
+        if (item.material.IsSeeThrough() || !item.mesh->translucent.empty()) {
+            merged.visible.push_back(item);
+            continue;
+        }
+        auto group = std::ranges::find_if(groups, [&](const auto& entry) {
+            return entry.first.material == item.material && entry.first.receivesShadows == item.receivesShadows;
+        });
+        if (group == groups.end()) {
+            group = groups.insert(groups.end(),
+                                  {{.material = item.material, .receivesShadows = item.receivesShadows}, Mesh()});
+        }
+        group->second.Append(*item.mesh, item.pose);
+        group->first.bounds.Include(item.bounds);
+    }
+    for (auto& [item, mesh] : groups) {
+        item.mesh = std::make_shared<const Mesh>(std::move(mesh));
+        merged.visible.push_back(std::move(item));
+    }
+    return merged;
+}
+
 void DropUnused(auto& entries) {
     std::erase_if(entries, [](auto& entry) { return !std::exchange(entry.used, false); });
 }
@@ -85,15 +113,16 @@ void ViewPainter::PaintKept(DrawList list, const QualityLevel& quality, const gp
                             Vec4 tint) {
     const bool still = std::ranges::none_of(list.visible, [](auto& item) { return item.material.look == Look::Gold; });
     auto kept = std::ranges::find_if(_kept, [&](const Kept& entry) {
-        return still && entry.target.Dimensions() == SizeOf(area) && entry.list.visible == list.visible &&
+        return still && entry.quality == quality && entry.target.Dimensions() == SizeOf(area) &&
+               entry.list.visible == list.visible &&
                entry.list.view.WorldToClip() == list.view.WorldToClip();
     });
     if (kept == _kept.end()) {
         const bool scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
         std::array<GLint, 4> scissor{};
         glGetIntegerv(GL_SCISSOR_BOX, scissor.data());
-        kept = _kept.insert(_kept.end(), {gpu::Target(SizeOf(area), Layout::ColorDepth), std::move(list)});
-        PaintAlone(kept->list, quality, kept->target);
+        kept = _kept.insert(_kept.end(), {gpu::Target(SizeOf(area), Layout::ColorDepth), std::move(list), quality});
+        PaintAlone(Merged(kept->list), quality, kept->target);
         glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
         if (scissored) glEnable(GL_SCISSOR_TEST);
     }

@@ -37,6 +37,7 @@ private:
     struct Kept {
         gpu::Target target;
         DrawList list;
+        QualityLevel quality;
         bool used = true;
     };
     struct Still {

@@ -232,6 +232,20 @@ TEST_F(RendererTest, AnOverlayCanBlurAndPreview) {
     EXPECT_THAT(OnScreen({160, 1780}), IsAbout(kWhite));
 }
 
+TEST_F(RendererTest, APreviewIsPaintedInOneDrawAndKeptAtItsQuality) {
+    Service<Quality>().SetLevel(0);
+    Camera::Main()->hiddenLayers = {kDefaultLayer};
+    const Handle<Object> subject = LoadTemplate("Assets/yard.template.json");
+    const TestOverlay overlay([&](Renderer& renderer) {
+        renderer.DrawPreview({.subject = subject.Get(), .area = {{0, 0}, {1080, 1080}}});
+    });
+    EXPECT_EQ(Draws(), 2) << "the floor and the box at once, and the picture laid on the frame";
+    EXPECT_EQ(Draws(), 1);
+    Shot();
+    EXPECT_EQ(Service<Renderer>().Stats().draws, 2) << "a screenshot is anti-aliased";
+    EXPECT_THAT(OnScreen({540, 540}), IsAbout(kRed));
+}
+
 TEST_F(RendererTest, TheResolutionFactorShrinksOnlyTheTarget) {
     Service<Quality>().SetResolutionFactor(0.5F);
     Service<Renderer>().DrawFrame({200, 400});
