@@ -94,8 +94,8 @@ void ViewPainter::Paint(const DrawList& list, const QualityLevel& quality, const
 
 // A view is kept when it wholly replaces its area, which its backdrop clears; a multisampled one only when it
 // fills the target, as it is otherwise laid over what was there.
-ViewPainter::Still* ViewPainter::FindStill(const DrawList& list, const QualityLevel& quality,
-                                           const gpu::Target& target, const Viewport& area) {
+ViewPainter::Still* ViewPainter::FindStill(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
+                                           const Viewport& area) {
     const bool replaces = list.backdrop && (!quality.multisampled || SizeOf(area) == target.Dimensions());
     if (!replaces || list.visible.empty() || !Timeless(list)) return nullptr;
     auto still = std::ranges::find_if(_still, [&](const Still& entry) {
@@ -114,8 +114,7 @@ void ViewPainter::PaintKept(DrawList list, const QualityLevel& quality, const gp
     const bool still = std::ranges::none_of(list.visible, [](auto& item) { return item.material.look == Look::Gold; });
     auto kept = std::ranges::find_if(_kept, [&](const Kept& entry) {
         return still && entry.quality == quality && entry.target.Dimensions() == SizeOf(area) &&
-               entry.list.visible == list.visible &&
-               entry.list.view.WorldToClip() == list.view.WorldToClip();
+               entry.list.visible == list.visible && entry.list.view.WorldToClip() == list.view.WorldToClip();
     });
     if (kept == _kept.end()) {
         const bool scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;

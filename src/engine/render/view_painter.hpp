@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/platform/window.hpp"
-#include "engine/render/quality.hpp"
 #include "engine/render/particle_pass.hpp"
+#include "engine/render/quality.hpp"
 #include "engine/render/screen_pass.hpp"
 #include "engine/render/shadow_pass.hpp"
 #include "engine/render/surface_pass.hpp"
@@ -49,7 +49,8 @@ private:
         bool used = true;
     };
 
-    Still* FindStill(const DrawList& list, const QualityLevel& quality, const gpu::Target& target, const Viewport& area);
+    Still* FindStill(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
+                     const Viewport& area);
     void PaintAlone(const DrawList& list, const QualityLevel& quality, const gpu::Target& target);
     void RunPasses(const DrawList& list, const QualityLevel& quality, const gpu::Target& target, const Viewport& area,
                    bool wipe);

@@ -182,10 +182,9 @@ TEST_F(RendererTest, AStillViewIsCopiedUntilWhatItShowsChanges) {
     const Handle<Lighting> lighting = yard->Add<Lighting>();
     for (const auto& change : std::initializer_list<std::function<void()>>{
              [&] { box->GetObject().SetPosition({1, 0, 0}); }, [&] { box->material.color = {0, 1, 0}; },
-             [&] { box->castShadows = false; }, [&] { box->receiveShadows = false; },
-             [&] { lighting->sunYaw = 30; }, [&] { Camera::Main()->backgroundBottom = Color{1, 0, 0}; },
-             [&] { Camera::Main()->GetObject().SetPosition({0, 9, 0}); },
-             [&] { box->GetObject().Add<Outline>(); }}) {
+             [&] { box->castShadows = false; }, [&] { box->receiveShadows = false; }, [&] { lighting->sunYaw = 30; },
+             [&] { Camera::Main()->backgroundBottom = Color{1, 0, 0}; },
+             [&] { Camera::Main()->GetObject().SetPosition({0, 9, 0}); }, [&] { box->GetObject().Add<Outline>(); }}) {
         drawsOfAStillFrame();
         change();
         Shot();
@@ -236,9 +235,8 @@ TEST_F(RendererTest, APreviewIsPaintedInOneDrawAndKeptAtItsQuality) {
     Service<Quality>().SetLevel(0);
     Camera::Main()->hiddenLayers = {kDefaultLayer};
     const Handle<Object> subject = LoadTemplate("Assets/yard.template.json");
-    const TestOverlay overlay([&](Renderer& renderer) {
-        renderer.DrawPreview({.subject = subject.Get(), .area = {{0, 0}, {1080, 1080}}});
-    });
+    const TestOverlay overlay(
+        [&](Renderer& renderer) { renderer.DrawPreview({.subject = subject.Get(), .area = {{0, 0}, {1080, 1080}}}); });
     EXPECT_EQ(Draws(), 2) << "the floor and the box at once, and the picture laid on the frame";
     EXPECT_EQ(Draws(), 1);
     Shot();
