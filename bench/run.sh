@@ -7,20 +7,31 @@ build=${1:-build/release}
 export LP_NUM_THREADS=2
 scratch=$(mktemp -d)
 started=()
-trap 'for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done; rm -rf "$scratch"' EXIT
+finish() {
+    for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$scratch"
+}
+trap finish EXIT
 
 # With too little memory reported for level 3, the quality manager cannot move a benchmark off level 2.
 quality() { printf 'pref Zarnik.Quarnel.QualityTuner.QualityLevel %s\n' "$1"; }
 playtest() { "$build/playtest" --memory 3600 "$@" 2>>"$scratch/playtest.log"; }
 
-# The places, as the commands that lead there and the options they need. Level 105 is the first with 28 items,
-# the most of any, and it is measured half packed.
-level_way=$'save Level 105\nsave CompleteLevel 105\nwait 3\nclick Take job\nwait 5\nsolve 14\nwait 1'
-level_options=(--scene mainScene)
-saga_way=$'wait 3'
-saga_options=()
-room_way=$'pref GameDataMeta {"furnitureCurrentIndex":11,"roomCurrentIndex":2,"petBought":true}\nwait 4'
-room_options=(--scene HomeDecoration)
+# The places: the commands that lead there, and the options they need. Level 105 is the first with 28 items, the
+# most of any, and it is measured half packed.
+way() {
+    case $1 in
+    level) printf 'save Level 105\nsave CompleteLevel 105\nwait 3\nclick Take job\nwait 5\nsolve 14\nwait 1\n' ;;
+    saga) printf 'wait 3\n' ;;
+    room) printf 'pref GameDataMeta {"furnitureCurrentIndex":11,"roomCurrentIndex":2,"petBought":true}\nwait 4\n' ;;
+    esac
+}
+options() {
+    case $1 in
+    level) echo --scene mainScene ;;
+    room) echo --scene HomeDecoration ;;
+    esac
+}
 
 # field JSON NAME: a number from an answer.
 field() { sed -E "s/.*\"$2\":([0-9.]+).*/\1/" <<<"$1"; }
@@ -28,25 +39,26 @@ round() { printf "%.${2:-1}f" "$1"; }
 
 # measure PLACE: one line of the table.
 measure() {
-    local way=${1}_way options=${1}_options
-    local -n place_options=$options
     local answers frame2 frame4 stats
-    answers=$( (quality 2; echo "${!way}"; echo stats; echo bench 120) | playtest "${place_options[@]}")
+    # shellcheck disable=SC2046 # the options are words
+    answers=$( (quality 2; way "$1"; echo stats; echo bench 120) | playtest $(options "$1"))
     stats=$(sed -n '/"draws"/p' <<<"$answers")
     frame2=$(tail -1 <<<"$answers")
-    frame4=$( (quality 4; echo "${!way}"; echo bench 120) | playtest "${place_options[@]}" | tail -1)
+    # shellcheck disable=SC2046
+    frame4=$( (quality 4; way "$1"; echo bench 120) | playtest $(options "$1") | tail -1)
     printf '| %s | %s | %s | %s | %s | %s |\n' "$1" "$(round "$(field "$frame2" frame_ms)")" \
         "$(round "$(field "$frame4" frame_ms)")" "$(round "$(field "$frame2" logic_ms)" 3)" \
         "$(field "$stats" draws)" "$(field "$stats" triangles)"
 }
 
-# worst NAME OPTIONS...: the longest frame among those after the commands on standard input.
+# worst NAME OPTIONS...: the median and the longest of the frames after the commands on standard input, at level 2.
+# Here things move, so most frames are drawn anew.
 worst() {
     local name=$1
     shift
     local answer
     answer=$( (quality 2; cat; echo bench 240) | playtest "$@" | tail -1)
-    printf '| %s | %s |\n' "$name" "$(round "$(field "$answer" worst_ms)")"
+    printf '| %s | %s | %s |\n' "$name" "$(round "$(field "$answer" frame_ms)")" "$(round "$(field "$answer" worst_ms)")"
 }
 
 echo "Load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
@@ -56,26 +68,30 @@ echo '|---|---|---|---|---|---|'
 for place in level saga room; do measure "$place"; done
 
 echo
-echo '| While | Worst frame (ms) |'
-echo '|---|---|'
-printf 'save Level 105\nsave CompleteLevel 105\nwait 3\nclick Take job\n' | worst "the fullest level builds" --scene mainScene
-printf 'wait 3\nclick Play\n' | worst "the menu opens the level" 
-printf 'wait 3\nclick Decorate\n' | worst "the menu opens the home"
-printf 'wait 3\nclick Trucks\n' | worst "the truck shop opens"
+echo '| In the four seconds after | Median frame (ms) | Worst frame (ms) |'
+echo '|---|---|---|'
+printf 'save Level 105\nsave CompleteLevel 105\nwait 3\nclick Take job\n' | worst "the fullest level is taken" --scene mainScene
+printf 'wait 3\nclick Play\n' | worst "Play on the menu"
+printf 'wait 3\nclick Decorate\n' | worst "Decorate on the menu"
+printf 'wait 3\nclick Trucks\n' | worst "Trucks on the menu"
 shop=$( (quality 2; printf 'wait 3\nclick Trucks\nwait 2\nstats\n') | playtest | tail -1)
 echo
 echo "Draws in the truck shop: $(field "$shop" draws)"
 
 # Peak memory of a run through the fullest level at level 4, the dearest.
-peak=$( { /usr/bin/time -f %M "$build/playtest" "${level_options[@]}" 2>&1 >/dev/null |
-    tail -1; } < <(quality 4; echo "$level_way"; echo bench 60))
+peak=$( { /usr/bin/time -f %M "$build/playtest" --scene mainScene 2>&1 >/dev/null | tail -1; } < <(
+    quality 4
+    way level
+    echo bench 60
+))
 echo "Peak resident memory, fullest level at level 4: $((peak / 1024)) MiB"
 
 # The real program in a window. Its log is stamped as it arrives: the first frame logs the size it is shown at.
 Xvfb -displayfd 3 -screen 0 600x1000x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 started+=($!)
 for _ in $(seq 100); do [[ -s $scratch/display ]] && break; sleep 0.05; done
-export DISPLAY=:$(<"$scratch/display") XDG_DATA_HOME=$scratch/data
+DISPLAY=:$(<"$scratch/display")
+export DISPLAY XDG_DATA_HOME=$scratch/data
 stamp() { while IFS= read -r line; do printf '%s %s\n' "$EPOCHREALTIME" "$line"; done; }
 start=$EPOCHREALTIME
 "$build/snugload" --debug 2> >(stamp >"$scratch/game.log") &
