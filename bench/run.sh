@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # bench/run.sh [BUILD]: measures the game against its budgets and prints the table of docs/benchmarks.md.
-# Frames are drawn at 540x960 by the software renderer with two threads. It takes about two minutes.
+# Frames are drawn at 540x960 by the software renderer with two threads. It takes about a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
