@@ -76,18 +76,26 @@ TEST_F(ItemTemplatesTest, ColliderAndRecordEqualTheCubes) {
     }
 }
 
-TEST_F(ItemTemplatesTest, ModelsStayInsideTheirCubesAndReachTheirFaces) {
+void ExpectInsideAndReaching(const Item& item, const Model& look) {
     constexpr float kLargestMargin = 0.15F;
-    for (const Item& item : LoadItems()) {
-        const std::vector<Vec3> points = PointsOnEdges(*item.Look().MeshAt(Detail::Fine));
-        const auto stray = std::ranges::find_if(points, [&](Vec3 point) { return !item.Holds(point); });
-        EXPECT_EQ(stray, points.end()) << item.Id() << " sticks out at " << stray->x << ", " << stray->y << ", "
-                                       << stray->z;
+    const std::vector<Vec3> points = PointsOnEdges(*look.MeshAt(Detail::Fine));
+    const auto stray = std::ranges::find_if(points, [&](Vec3 point) { return !item.Holds(point); });
+    EXPECT_EQ(stray, points.end()) << item.Id() << " sticks out at " << stray->x << ", " << stray->y << ", "
+                                   << stray->z;
 
-        const Bounds extent = item.Look().Extent();
-        const Vec3 margins = glm::max(extent.min + 0.5F, item.Size() - 0.5F - extent.max);
-        EXPECT_LT(std::max({margins.x, margins.y, margins.z}), kLargestMargin) << item.Id();
-    }
+    const Bounds extent = look.Extent();
+    const Vec3 margins = glm::max(extent.min + 0.5F, item.Size() - 0.5F - extent.max);
+    EXPECT_LT(std::max({margins.x, margins.y, margins.z}), kLargestMargin) << item.Id();
+}
+
+TEST_F(ItemTemplatesTest, ModelsStayInsideTheirCubesAndReachTheirFaces) {
+    for (const Item& item : LoadItems()) ExpectInsideAndReaching(item, item.Look());
+
+    // A crunched item is left with its first cube, and this for its look.
+    const Item crunched{Json::Parse(R"({"id": "crunched box"})"),
+                        LoadTemplate("Assets/_Game/Content/Boosters/CrunchedBox.template.json"),
+                        {Vec3(0)}};
+    ExpectInsideAndReaching(crunched, *crunched.root->Get<ModelRenderer>()->GetModel());
 }
 
 TEST_F(ItemTemplatesTest, ModelsAreCheapEnoughForAFullTruck) {

@@ -227,17 +227,24 @@ TEST_F(Packing, AnItemDraggedWhileItGrowsInHasItsFullSize) {
 
 TEST_F(Packing, APressOnTheInterfaceOrBesideTheItemsTurnsNothing) {
     ProvideLevel("3_2_3", {Block(2, 1, 1)});
-    Play();
-    Hand().Turn(ItemAt(0));
-    const Vec2 point = Hand().Reach(ItemAt(0));
-    const Handle<Object> cover = Object::Create("Cover", Service<World>().Find("TopCanvas"));
-    cover->StretchOverParent();
-    cover->Add<Image>()->raycastTarget = true;
-    Game().Tap(point);
-    cover->Destroy();
-    Game().Step();
-    Game().Tap({1000, 1000});
-    EXPECT_EQ(GameData::instance().nbItemRotations, 1);
+    // The scroll-first controls hold on to the item while one touch scrolls past the gaps, and no longer.
+    for (const char* flags : {"", R"("AddRemoveItem": true)"}) {
+        SCOPED_TRACE(flags);
+        Play(1, flags);
+        Hand().Turn(ItemAt(0));
+        const Vec2 point = Hand().Reach(ItemAt(0));
+        const Handle<Object> cover = Object::Create("Cover", Service<World>().Find("TopCanvas"));
+        cover->StretchOverParent();
+        cover->Add<Image>()->raycastTarget = true;
+        Game().Tap(point);
+        cover->Destroy();
+        Game().Step();
+        Game().Tap({1000, 1000});
+        Game().Tap({540, 1400});
+        Game().Drag({540, 1400}, {540, 1700});
+        EXPECT_EQ(GameData::instance().nbItemRotations, 1);
+        EXPECT_FALSE(ItemAt(0)->isCheLi);
+    }
 }
 
 TEST_F(Packing, TheEraserTakesBackTheItemLastHandledAndThenTheLastLoadedButNoFixedOne) {

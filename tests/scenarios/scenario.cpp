@@ -119,8 +119,12 @@ void Scenario::ExpectAllLabelsFit() {
 }
 
 Json::Array Scenario::TakeEvents(std::string_view kind, std::string_view name) {
+    return EventsOf(Game().TakeEvents(), kind, name);
+}
+
+Json::Array Scenario::EventsOf(const Json::Array& events, std::string_view kind, std::string_view name) {
     Json::Array matches;
-    for (const Json& event : Game().TakeEvents()) {
+    for (const Json& event : events) {
         if (event.At("kind").AsString() == kind && event.At("name").AsString() == name)
             matches.push_back(event.At("properties"));
     }

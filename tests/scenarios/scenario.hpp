@@ -62,6 +62,9 @@ protected:
     static std::string TextOf(std::string_view name);
     /// The properties of the events of that kind and name; all events so far are used up.
     engine::Json::Array TakeEvents(std::string_view kind, std::string_view name);
+    /// The same of a batch that `Game().TakeEvents()` gave, for a test that looks for more than one name in it.
+    static engine::Json::Array EventsOf(const engine::Json::Array& events, std::string_view kind,
+                                        std::string_view name);
 
     /// The first component of the type on an active object; it tests false when there is none.
     template <class T>

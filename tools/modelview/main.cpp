@@ -12,6 +12,7 @@
 #include "engine/render/renderer.hpp"
 #include "engine/scene/template_expansion.hpp"
 #include "engine/scene/templates.hpp"
+#include "modelview/truck.hpp"
 
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
@@ -40,6 +41,9 @@ struct Options {
     int columns = 0;
     int quality = Quality::kLevelCount - 1;
     bool outline = false;
+    /// Set for trucks: the size of their bay, and their visual variant, or -1 for the plain look.
+    std::vector<int> cells;
+    int variant = -1;
 };
 
 // A template's other components would expect the game round them.
@@ -54,7 +58,10 @@ void KeepOnlyModels(Json& object) {
 
 Handle<Object> LoadSubject(const std::string& address, const Options& options) {
     const Handle<Object> subject = Object::Create(address);
-    if (address.ends_with(kTemplateEnding)) {
+    if (!options.cells.empty()) {
+        const std::optional<int> variant = options.variant >= 0 ? std::optional(options.variant) : std::nullopt;
+        LoadTruck(address, {options.cells.at(0), options.cells.at(1), options.cells.at(2)}, variant, subject);
+    } else if (address.ends_with(kTemplateEnding)) {
         Json tree = ExpandObjectFile(address);
         KeepOnlyModels(tree);
         const std::string stripped = address + std::string(kTemplateEnding);
@@ -188,6 +195,11 @@ int main(int argc, char** argv) try {
     app.add_option("--ground", options.ground, "The floor's colour");
     app.add_option("--quality", options.quality, "The quality level");
     app.add_flag("--outline", options.outline, "Outline each one");
+    app.add_option("--cells", options.cells, "Draws truck templates closed round a bay of X,Y,Z cells")
+        ->delimiter(',')
+        ->expected(3)
+        ->allow_extra_args(false);
+    app.add_option("--variant", options.variant, "With --cells: the visual variant, or -1 for the plain look");
     CLI11_PARSE(app, argc, argv);
     return DrawSheet(options) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {

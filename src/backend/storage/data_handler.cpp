@@ -8,6 +8,18 @@
 using namespace engine;
 
 namespace Zarnik::Tavrin::Data {
+namespace {
+
+// A record that cannot be written has nothing to send.
+bool IsAheadOfCloud(const Storage::TavrinStorage& storage, const RecordSlot& slot) {
+    try {
+        return !storage.GetHistory(slot.Key()).CloudHolds(CloudForm(*slot.record));
+    } catch (const JsonError&) {
+        return false;
+    }
+}
+
+}  // namespace
 
 TavrinDataHandler::Pipeline::Pipeline(Server::TavrinServer& server, const ReplaceRecord& replace)
     : m_Writer(m_TavrinStorage, replace), m_Reader(m_TavrinStorage, replace) {
@@ -19,9 +31,12 @@ TavrinDataHandler::TavrinDataHandler(Server::TavrinServer& server) : _server(ser
 void TavrinDataHandler::Load(const Slots& datas, const Callback& onComplete) {
     Pipeline& pipeline = *_pipeline;
     pipeline.m_Reader.Load(datas, [&pipeline, datas, onComplete] {
-        // The queue fetches the copy that this load could not, as soon as the cloud can be read.
+        // The queue fetches the copy that this load could not, as soon as the cloud can be read, and sends what an
+        // earlier run saved to its file but did not get to the cloud.
         for (const Slot& slot : datas) {
-            if (pipeline.m_TavrinStorage.AwaitsCloudCopy(slot->Key())) pipeline.m_Writer.AddToCloudPendingData(slot);
+            if (pipeline.m_TavrinStorage.AwaitsCloudCopy(slot->Key()) ||
+                IsAheadOfCloud(pipeline.m_TavrinStorage, *slot))
+                pipeline.m_Writer.AddToCloudPendingData(slot);
         }
         onComplete();
     });

@@ -19,4 +19,11 @@ void RecordHistory::NoteKnown(std::string_view value) {
 
 bool RecordHistory::Knows(std::string_view value) const { return std::ranges::count(knownDigests, Digest(value)) > 0; }
 
+bool RecordHistory::CloudHolds(std::string_view value) const { return seenDigest == Digest(value); }
+
+void RecordHistory::NoteSeen(bool exists, std::string_view value) {
+    seenDigest = exists ? std::optional(Digest(value)) : std::nullopt;
+    NoteKnown(value);
+}
+
 }  // namespace Zarnik::Tavrin::Storage

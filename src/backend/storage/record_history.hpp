@@ -21,11 +21,18 @@ struct RecordHistory {
     /// Digests of the cloud values that are no news to the local copy: that of the last seen version, and those sent
     /// since, of which one may have been stored without an acknowledgement.
     std::vector<std::int64_t> knownDigests;
+    /// The digest of the last seen version's value; none while the cloud is known to hold no object, or not known.
+    std::optional<std::int64_t> seenDigest;
 
     void NoteKnown(std::string_view value);
+    /// The cloud holds `value` under the version just seen, or no object at all.
+    void NoteSeen(bool exists, std::string_view value);
     bool Knows(std::string_view value) const;
+    /// The last seen version holds this value. A local copy that it does not hold was changed after that version and
+    /// has not reached the cloud, for instance because the app was ended before the write.
+    bool CloudHolds(std::string_view value) const;
 
-    RECORD(RecordHistory, untouchedForm, fileLost, owner, knownDigests)
+    RECORD(RecordHistory, untouchedForm, fileLost, owner, knownDigests, seenDigest)
 };
 
 }  // namespace Zarnik::Tavrin::Storage

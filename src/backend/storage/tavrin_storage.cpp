@@ -162,7 +162,7 @@ void TavrinStorage::UpdateLastSeenVersion(const std::string& dataKey, const std:
     Service<Preferences>().SetString(PreferenceKey(LastSeenDataVersionsPrefix, dataKey), version);
     EditHistory(dataKey, [&](RecordHistory& history) {
         history = {.untouchedForm = history.untouchedForm, .owner = _tavrin->UserId()};
-        history.NoteKnown(value);
+        history.NoteSeen(!version.empty(), value);
     });
 }
 

@@ -24,6 +24,8 @@ public:
     REFLECT(NavBar, UIScreen)
 
     void NavigateToScreen(int index);
+    /// What it was last opened with, to open it again so.
+    const NavBarProps& OpenedWith() const { return Properties; }
     /// Shows a tab's badge, without its number. An index that has no tab is ignored.
     void SetNotifications(int index, int count);
 

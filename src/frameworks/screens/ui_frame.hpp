@@ -37,6 +37,11 @@ public:
     void Close(const engine::TypeInfo& screenType);
     /// In any state but closed.
     bool IsVisible(const engine::TypeInfo& screenType);
+    /// Whether a layer lists the screen, so that it can be opened at all.
+    bool Lists(const engine::TypeInfo& screenType) {
+        Initialize();
+        return static_cast<bool>(FindLayer(screenType));
+    }
 
     template <class T>
     void Open(const ScreenProperties& properties = {}) {

@@ -134,6 +134,10 @@ void InputManager::BeginTouch() {
     tapStartPos = touchLastPosition;
     trackDrop = false;
     _inputState = InputState::TouchStarted;
+    // The scroll-first controls keep the item when the pick misses, for the rest of one touch. Kept from the touch
+    // before, a tap on the road would turn the item tapped last.
+    selectedItem = nullptr;
+    tapItem = nullptr;
     FindTouchStartObject();
     if (selectedItem) tapItem = selectedItem;
 

@@ -4,6 +4,7 @@
 #include "engine/ui/label.hpp"
 #include "frameworks/screens/ui_frame.hpp"
 #include "publisher/brelkit.hpp"
+#include "puzzle/boosters/in_game_boosters_ui_manager.hpp"
 #include "screens/menu/effects_panel.hpp"
 #include "screens/menu/inventory_panel.hpp"
 #include "screens/shell/inventory_manager.hpp"
@@ -60,6 +61,9 @@ void ShopNavBarScreen::OnVideoEnded(bool success) {
     }
 }
 
-void ShopNavBarScreen::OnClickClose() { UI_Close(); }
+void ShopNavBarScreen::OnClickClose() {
+    UI_Close();
+    if (const auto bar = InGameBoostersUIManager::sharedInstance()) bar->OnClickExitBooster();
+}
 
 }  // namespace Game

@@ -8,7 +8,8 @@ class PlayerInfo : public SingletonMB<PlayerInfo> {
 public:
     REFLECT(PlayerInfo, SingletonMB<PlayerInfo>)
 
-    /// Asks `countryLookupUrl` until it answers; the answer is not used. Without an address nothing is asked.
+    /// Asks `countryLookupUrl` until it answers, every few seconds; the answer is not used. Without an address, which
+    /// only a setting gives, nothing is asked.
     void StartDetectCountry();
 
     std::string playerName;

@@ -320,6 +320,25 @@ TEST_F(Saving, PendingChangesAreSavedAtEveryWayOut) {
     }
 }
 
+// The queue lives in memory, so an earlier run's save can be in its file and nowhere else.
+TEST_F(Saving, WhatAnEndedRunSavedOnlyToItsFileReachesTheCloudLater) {
+    PlayTo(phone, 1);
+    Launch(phone, false);
+    phone.SetLevel(2);
+    Run(2);
+    Launch(phone, false);
+    SetOnline(true);
+    Run(kSyncSeconds);
+    EXPECT_EQ(Cloud(phone), AtLevel(2)) << "sent once the run that began offline is online";
+
+    phone.SetLevel(3);
+    RunUntilHeld(kWrite);
+    Take().Drop();
+    Launch(phone);
+    Run(kSyncSeconds);
+    EXPECT_EQ(Cloud(phone), AtLevel(3)) << "sent by the next run after the write was lost";
+}
+
 TEST_F(Saving, OverlappingLoadsShareOneReadAndEachCompletesOnce) {
     PlayTo(phone, 7);
     int finished = 0;

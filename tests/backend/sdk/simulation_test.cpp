@@ -283,8 +283,8 @@ private:
         EXPECT_EQ(CloudValue(kValues[0]), last);
         for (Player& player : _players) {
             EXPECT_EQ(player.handset.Level(), last);
-            EXPECT_TRUE(kValues[1].get() != 0 || CloudValue(kValues[1]) == 0)
-                << "a device kept defaults over the cloud's progress";
+            player.handset.Use();
+            EXPECT_EQ(kValues[1].get(), CloudValue(kValues[1])) << "a device disagrees with the cloud";
         }
     }
 

@@ -42,6 +42,47 @@ TEST_F(Data, BadInputIsAnErrorAndNeverACrash) {
     EXPECT_THROW(Json(std::numeric_limits<double>::quiet_NaN()).Dump(), JsonError);
 }
 
+TEST(JsonText, IsReadByTheGrammarAndNothingLooser) {
+    const std::pair<std::string, std::string> read[] = {
+        {"\xEF\xBB\xBF [ -0 , 1E2, 9223372036854775808, 1e-400, true, null ]\n",
+         "[0,100,9.223372036854776e+18,0,true,null]"},
+        {R"({"a":1,"a":"\u00e9\uD83D\uDE00\/"})", "{\"a\":1,\"a\":\"\xC3\xA9\xF0\x9F\x98\x80/\"}"},
+        {"\"\xE2\x82\xAC\xF4\x8F\xBF\xBF\"", "\"\xE2\x82\xAC\xF4\x8F\xBF\xBF\""},
+    };
+    for (const auto& [text, dump] : read) EXPECT_EQ(Json::Parse(text).Dump(), dump) << text;
+    EXPECT_EQ(Json::Parse("// a\n[1, /* b */ 2]", Json::Comments::Allow).Dump(), "[1,2]");
+
+    for (const std::string text : {"01",
+                                   "1.",
+                                   ".5",
+                                   "+1",
+                                   "1e",
+                                   "-",
+                                   "1e999",
+                                   "[1,]",
+                                   "{\"a\":1,}",
+                                   "{a:1}",
+                                   "tru",
+                                   "nul",
+                                   "[1 2]",
+                                   "1 // a",
+                                   "\"\t\"",
+                                   "\"\\x\"",
+                                   "\"\\uD800\"",
+                                   "\"\\uDC00x\"",
+                                   "\"\\u12G4\"",
+                                   "\"\xC0\x80\"",
+                                   "\"\xED\xA0\x80\"",
+                                   "\"\xF4\x90\x80\x80\"",
+                                   "\"\xE2\x82\"",
+                                   "\"abc",
+                                   "\xEF\xBB"}) {
+        EXPECT_THROW(Json::Parse(text), JsonError) << text;
+    }
+    EXPECT_THROW(Json::Parse("[1, /* b", Json::Comments::Allow), JsonError);
+    EXPECT_THROW(Json::Parse(std::string_view("[1]\0", 4)), JsonError) << "a NUL does not end the text";
+}
+
 TEST_F(Data, AForgivingReadKeepsTheOldValueOfEachBadMember) {
     Parcel parcel;
     int problems = 0;

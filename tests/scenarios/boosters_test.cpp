@@ -1,0 +1,160 @@
+#include "foundation/save/progress.hpp"
+#include "puzzle/boosters/boosters_logic.hpp"
+#include "puzzle/boosters/in_game_boosters_ui_manager.hpp"
+#include "scenarios/hud_scenario.hpp"
+#include "screens/menu/shop_page.hpp"
+#include "screens/meta/ui_game_manager.hpp"
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+constexpr const char* kCrunch = "InGameBoostersUIManager.OnClickBooster1";
+constexpr const char* kAutoFit = "InGameBoostersUIManager.OnClickBooster2";
+constexpr const char* kRoof = "InGameBoostersUIManager.OnClickBooster3";
+constexpr const char* kBuy = "InGameBoostersUIManager.OnClickBuyBooster";
+/// A crunch, or a flight and the pause after it.
+constexpr double kEffectSeconds = 3.5;
+
+/// The meta flow's level of six bars, without customers.
+class Boosters : public HudScenario {
+protected:
+    void SetUp() override {
+        const std::string bar = Block(2, 1, 1);
+        ProvideLevel("2_2_3", {bar, bar, bar, bar, bar, bar}, /*copies=*/6);
+    }
+
+    /// With `introduced`, no booster has a first use to come, and so none has a free stock.
+    void Start(int level, int gold, bool introduced = false) {
+        LaunchPuzzle(R"("ClientFeature": false, "GameMeta": true)");
+        Run(fmt::format("save Level {}", level));
+        for (int booster = 1; introduced && booster <= 3; ++booster)
+            Run(fmt::format("pref Booster{}Tutorial 1", booster));
+        Run(fmt::format("save Gold {}", gold));
+        Hand().WaitUntilPlayable();
+        Wait(1.5);
+    }
+
+    static InGameBoostersUIManager& Bar() { return *InGameBoostersUIManager::sharedInstance(); }
+    static BoostersLogic& Effects() { return *BoostersLogic::sharedInstance(); }
+    /// As its button shows it.
+    static int Stock(int booster) { return std::stoi(Bar().usageTexts.at(booster)->text.substr(1)); }
+
+    /// Opens the booster and taps the item, which must be in view.
+    void UseOn(const char* booster, Item item) {
+        const Vec2 point = *PickPoint(*item);
+        Click(booster);
+        Wait(0.3);
+        Game().Tap(point);
+    }
+};
+
+TEST_F(Boosters, EachDoesItsWorkAndIsSpentOnlyWhenItDoes) {
+    Start(6, 1000);
+    // The first of the level is introduced, with its free stock.
+    ASSERT_TRUE(Bar().hasTutorial);
+    EXPECT_EQ(Stock(0), 2);
+    const Item crunched = ItemAt(0);
+    const Vec2 point = *PickPoint(*crunched);
+    UseOn(kCrunch, crunched);
+    EXPECT_EQ(Stock(0), 1);
+    EXPECT_FALSE(Bar().inUse);
+    // It cannot be taken while it is pressed.
+    Wait(0.3);
+    Game().Drag(point, point + Vec2(0, 600));
+    EXPECT_FALSE(crunched->isCheLi);
+    Wait(kEffectSeconds);
+    EXPECT_EQ(crunched->goList.size(), 1U);
+    EXPECT_EQ(crunched->crunchedItemsCount, 1);
+    Hand().Place(crunched, 0, 0);
+    EXPECT_EQ(Effects().crunshedExtraItemsCount, 1);
+
+    // None left of the next: its panel sells one, which is then open at once.
+    Click(kAutoFit);
+    WaitForText("Buy Auto-Fit");
+    ExpectAllLabelsFit();
+    Click(kBuy);
+    EXPECT_EQ(Progress::Gold(), 850);
+    EXPECT_TRUE(Effects().selectingAutoFitItem);
+    const Item fitted = ItemAt(1);
+    Game().Tap(*PickPoint(*fitted));
+    Wait(kEffectSeconds);
+    EXPECT_TRUE(fitted->isCheLi);
+    EXPECT_EQ(LevelInPlay().sceneBox.CountOccupied(LevelInPlay().yyyy), 3);
+    EXPECT_EQ(Stock(1), 0);
+    EXPECT_EQ(UIGameManager::sharedInstance()->levelStars, 2);
+
+    // The roof goes up once a level; a second try keeps the booster.
+    const int height = LevelInPlay().yyyy;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Click(kRoof);
+        Click(kBuy);
+        Click("InGameBoostersUIManager.OnClickUsePowerUp");
+        Wait(1.2);
+    }
+    EXPECT_EQ(LevelInPlay().yyyy, height + 1);
+    EXPECT_EQ(Stock(2), 1);
+    EXPECT_TRUE(Shows("Car is too large"));
+    EXPECT_EQ(Progress::Gold(), 450);
+}
+
+TEST_F(Boosters, LocksFollowTheLevelAndShortCoinsLeadToTheShopAndBack) {
+    Start(4, 20);
+    EXPECT_TRUE(Bar().unlockedObjs[1]->IsActive());
+    EXPECT_TRUE(Bar().lockedObjs[2]->IsActive());
+    Game().Tap({790, 215});
+    Wait(0.5);
+    EXPECT_FALSE(Bar().buyMorePanel->IsActive());
+
+    Bar().OnClickExitBooster();
+    Click(kAutoFit);
+    Click(kBuy);
+    WaitForText("Need More Coins");
+    EXPECT_EQ(Progress::Gold(), 20);
+    Click("ShopNavBarScreen.OnClickClose");
+    Wait(0.5);
+    EXPECT_FALSE(Bar().inUse);
+    EXPECT_FALSE(Bar().buyMorePanel->IsActive());
+    Hand().Place(ItemAt(0), 0, 0);
+    EXPECT_TRUE(ItemAt(0)->isCheLi);
+}
+
+TEST_F(Boosters, AFirstUseCardOutlastsARestartAndItsFreeStockIsGivenOnce) {
+    Start(2, 0);
+    ASSERT_TRUE(Bar().hasTutorial);
+    Click(kCrunch);
+    Wait(0.5);
+    const Handle<SceneData> before = &LevelInPlay();
+    Click("UIGameManager.OnClickRestart");
+    WaitUntil([&] { return !before; }, "the level to be built again");
+    Hand().WaitUntilPlayable();
+    Wait(1.5);
+    EXPECT_TRUE(Bar().hasTutorial && Bar().inUse);
+    EXPECT_TRUE(Bar().tutorials[0]->step1->IsActive());
+    EXPECT_EQ(Stock(0), 2);
+    UseOn(kCrunch, ItemAt(0));
+    EXPECT_EQ(Stock(0), 1);
+    EXPECT_FALSE(Bar().inUse);
+}
+
+TEST_F(Boosters, ARestartEndsACrunchOrAFlightAndPlayGoesOn) {
+    Start(6, 1000, /*introduced=*/true);
+    for (const char* booster : {kCrunch, kAutoFit}) {
+        const Vec2 point = *PickPoint(*ItemAt(1));
+        Click(booster);
+        Click(kBuy);
+        Game().Tap(point);
+        Wait(0.5);
+        Click("UIGameManager.OnClickRestart");
+        Hand().WaitUntilPlayable();
+        Wait(1.5);
+        EXPECT_FALSE(Effects().isAutoFitting || Effects().isCrunching || Bar().inUse) << booster;
+        EXPECT_EQ(Effects().crunshedExtraItemsCount, 0);
+        Hand().Place(ItemAt(2), 0, 0);
+        EXPECT_TRUE(ItemAt(2)->isCheLi) << booster;
+    }
+}
+
+}  // namespace
+}  // namespace playtest

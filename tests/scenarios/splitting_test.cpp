@@ -1,0 +1,112 @@
+#include "engine/render/camera.hpp"
+#include "puzzle/splitting/clickable_split.hpp"
+#include "puzzle/splitting/split_items_manager.hpp"
+#include "puzzle/splitting/splittable_item.hpp"
+#include "scenarios/puzzle_scenario.hpp"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+/// The video, the break-up and the parts' arrival on the shelf.
+constexpr double kSplitSeconds = 6;
+
+/// A level of two stacks of three boxes and two bars, in the meta flow without customers.
+class Splitting : public PuzzleScenario {
+protected:
+    void SetUp() override {
+        const std::string stack = LevelEntry{"box-stack"}.ToString();
+        const std::string bar = Block(2, 1, 1);
+        ProvideLevel("3_3_6", {stack, stack, bar, bar}, /*copies=*/3);
+    }
+
+    void Start() {
+        Play(1, R"("GameMeta": true, "SplittableItems": true)");
+        for (int booster = 1; booster <= 3; ++booster) Run(fmt::format("pref Booster{}Tutorial 1", booster));
+        Wait(1.5);
+    }
+
+    static SplitItemsManager& Manager() { return *SplitItemsManager::Instance(); }
+
+    /// Offers the split, as a full enough truck would, and taps the carpenter.
+    void AskForSplit() {
+        Manager().ShowButton();
+        Wait(1);
+        const Object& character = Find<ClickableSplit>()->GetObject();
+        Game().Tap(Vec2(Camera::Main()->WorldToScreenPoint(character.Position() + Vec3(0, 1, 0))));
+    }
+
+    static int Count(std::string_view name) {
+        return static_cast<int>(std::ranges::count_if(LevelInPlay().itemDataList, [name](const Item& item) {
+            return item->GetObject().name.find(name) != std::string::npos;
+        }));
+    }
+};
+
+TEST_F(Splitting, AWatchedVideoLetsOneItemBreakIntoItsParts) {
+    Start();
+    Run("ads none");
+    AskForSplit();
+    WaitForText("There isn't a rewarded video available yet");
+    EXPECT_FALSE(Manager().blockTouch);
+
+    Run("ads ready 0.5");
+    AskForSplit();
+    AskForSplit();
+    Wait(1);
+    EXPECT_EQ(TakeEvents("ad", "SplitRV").size(), 1U);
+    ASSERT_TRUE(Manager().selectingSplitItem);
+    const Item stack = ItemAt(0);
+    const Vec2 point = *PickPoint(*stack);
+    Game().Tap(point);
+    // While it breaks up, it is out of reach: a tap turns nothing and a drag takes nothing.
+    Wait(0.3);
+    Game().Tap(point);
+    Game().Drag(point, point + Vec2(0, 600));
+    EXPECT_EQ(stack->GuanqianSpin, 0);
+    EXPECT_FALSE(stack->isCheLi);
+    Wait(kSplitSeconds);
+    EXPECT_FALSE(stack);
+    EXPECT_EQ(Count("Splitted || box"), 3);
+    EXPECT_EQ(Count("box-stack"), 1);
+    EXPECT_FALSE(Manager().blockTouch || Manager().blockScroll || Manager().selectingSplitItem);
+    // A part is an item like any other.
+    const Item part = LevelInPlay().itemDataList.back();
+    Hand().Place(part, 0, 0);
+    EXPECT_TRUE(part->isCheLi);
+}
+
+TEST_F(Splitting, ALoadOrAPartThatIsMissingEndsSplitModeCleanly) {
+    Provide("Assets/_Game/Content/Item/box-stack.template.json",
+            R"({"template": "Assets/_Game/Content/Shape/step.template.json", "with": {"item": "box-stack"},
+                "SplittableItem": {"itemsAfterSplit": ["box", "no-such-item"]}})");
+    Start();
+    Run("ads ready 0.5");
+    AskForSplit();
+    Wait(1);
+    Game().Tap(*PickPoint(*ItemAt(0)));
+    Wait(kSplitSeconds);
+    EXPECT_EQ(Log().TakeErrors("Could not load item Assets/_Game/Content/Item/no-such-item"), 1);
+    Log().TakeErrors("no-such-item");
+    EXPECT_EQ(Count("box-stack"), 2);
+    EXPECT_EQ(Count("Splitted"), 0);
+    EXPECT_FALSE(Manager().blockTouch || Manager().selectingSplitItem);
+
+    // Split mode, and then the level is started again.
+    AskForSplit();
+    Wait(1);
+    ASSERT_TRUE(Manager().selectingSplitItem);
+    const Handle<SceneData> before = &LevelInPlay();
+    Click("UIGameManager.OnClickRestart");
+    WaitUntil([&] { return !before; }, "the level to be built again");
+    Hand().WaitUntilPlayable();
+    EXPECT_FALSE(Manager().blockTouch || Manager().selectingSplitItem || Manager().blockScroll);
+    Hand().Place(ItemAt(2), 0, 0);
+    EXPECT_TRUE(ItemAt(2)->isCheLi);
+}
+
+}  // namespace
+}  // namespace playtest
