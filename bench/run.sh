@@ -17,11 +17,14 @@ trap finish EXIT
 quality() { printf 'pref Zarnik.Quarnel.QualityTuner.QualityLevel %s\n' "$1"; }
 playtest() { "$build/playtest" --memory 3600 "$@" 2>>"$scratch/playtest.log"; }
 
+# A player this far on has long seen the boosters' lessons.
+fullest=$'pref Booster1Tutorial 1\npref Booster2Tutorial 1\npref Booster3Tutorial 1\nsave Level 105\nsave CompleteLevel 105'
+
 # The places: the commands that lead there, and the options they need. Level 105 is the first with 28 items, the
 # most of any, and it is measured half packed.
 way() {
     case $1 in
-    level) printf 'save Level 105\nsave CompleteLevel 105\nwait 3\nclick Take job\nwait 5\nsolve 14\nwait 1\n' ;;
+    level) printf '%s\nwait 3\nclick Take job\nwait 5\nsolve 14\nwait 1\n' "$fullest" ;;
     saga) printf 'wait 3\n' ;;
     room) printf 'pref GameDataMeta {"furnitureCurrentIndex":11,"roomCurrentIndex":2,"petBought":true}\nwait 4\n' ;;
     esac
@@ -70,7 +73,7 @@ for place in level saga room; do measure "$place"; done
 echo
 echo '| In the four seconds after | Median frame (ms) | Worst frame (ms) |'
 echo '|---|---|---|'
-printf 'save Level 105\nsave CompleteLevel 105\nwait 3\nclick Take job\n' | worst "the fullest level is taken" --scene mainScene
+printf '%s\nwait 3\nclick Take job\n' "$fullest" | worst "the fullest level is taken" --scene mainScene
 printf 'wait 3\nclick Play\n' | worst "Play on the menu"
 printf 'wait 3\nclick Decorate\n' | worst "Decorate on the menu"
 printf 'wait 3\nclick Trucks\n' | worst "Trucks on the menu"
