@@ -18,7 +18,7 @@ public:
     explicit ViewPainter(RenderStats& stats);
 
     // Draws over what the target holds, and leaves it bound with the scissor off. A view that fills its area and
-    // shows the same as in the last two frames is copied from the last, not drawn anew.
+    // is seen as in the last frame is copied from the last, and only what has changed in it is drawn anew.
     void Paint(const DrawList& list, const QualityLevel& quality, const gpu::Target& target, const Viewport& area);
     // The same for a list that seldom changes: its picture is kept from frame to frame. Keeps the scissor.
     void PaintKept(DrawList list, const QualityLevel& quality, const gpu::Target& target, const Viewport& area,
@@ -40,20 +40,24 @@ private:
         QualityLevel quality;
         bool used = true;
     };
+    // The last picture of a view that replaces its area.
     struct Still {
         DrawList list;
         QualityLevel quality;
         Viewport area;
-        int frames = 0;
-        std::optional<gpu::Target> picture;  // from its second frame on
+        std::optional<Mat4> shadowsFrom;
+        Bounds lively;
+        std::optional<gpu::Target> picture;  // once it has been seen from one place for two frames
         bool used = true;
     };
 
     Still* FindStill(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
                      const Viewport& area);
+    bool PaintChanges(Still& still, const DrawList& list, const QualityLevel& quality, const gpu::Target& target);
     void PaintAlone(const DrawList& list, const QualityLevel& quality, const gpu::Target& target);
+    // Only the pixels in `clip`, when given, change.
     void RunPasses(const DrawList& list, const QualityLevel& quality, const gpu::Target& target, const Viewport& area,
-                   bool wipe);
+                   bool wipe, const std::optional<Viewport>& clip = std::nullopt);
     void Compose(const gpu::Target& picture, const gpu::Target& target, const Viewport& area, Vec4 tint);
     const gpu::Target& ScratchTarget(gpu::Size size, gpu::Target::Layout layout);
 
