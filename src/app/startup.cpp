@@ -49,9 +49,9 @@ void Configure() {
     const std::string& chosen = Service<Application>().configPath;
     const std::string preset = Service<AssetFolder>().Root() + kDefaultPreset;
     if (!chosen.empty()) {
-        config.Load(chosen);
+        config.Load(chosen, Brelkit::Local::RemoteConfig::Damage::Refuse);
     } else if (Files::Exists(preset)) {
-        config.Load(preset);
+        config.Load(preset, Brelkit::Local::RemoteConfig::Damage::UseDefaults);
     } else {
         Log::Warning("There is no {}: the game runs on its defaults", preset);
     }

@@ -8,12 +8,16 @@
 #include "foundation/clock/tick.hpp"
 #include "foundation/host/contact_trigger_comp.hpp"
 #include "foundation/host/game_instance.hpp"
+#include "foundation/host/shuffle_extension.hpp"
 #include "foundation/pools/scene_object_pool.hpp"
 #include "foundation/quality/quality_manager.hpp"
 #include "foundation/sound/audio_manager.hpp"
 #include "foundation/tables/json_manager.hpp"
 #include "publisher/local/remote_config.hpp"
 #include "support/engine_test.hpp"
+
+#include <array>
+#include <vector>
 
 using namespace engine;
 using Zarnik::Quarnel::QualityManager;
@@ -27,6 +31,9 @@ struct Good : JsonBaseData {
 struct Malformed : JsonBaseData {
     RECORD(Malformed, id)
 };
+struct Torn : JsonBaseData {
+    RECORD(Torn, id)
+};
 struct Missing : JsonBaseData {
     RECORD(Missing, id)
 };
@@ -35,23 +42,35 @@ using Services = EngineTest;
 
 TEST_F(Services, TablesCompleteOnceWhateverIsWrongWithThem) {
     const std::string folder(JsonManager::kLevelDesignDataPath);
-    Provide(folder + "Good.txt", R"([{"id":"7","count":1}, null, {"count":2}, {"id":"7","count":3}, {"id":"2"}])");
-    Provide(folder + "Malformed.txt", R"([{"id":"1"},)");
+    Provide(
+        folder + "Good.txt",
+        R"([{"id":"7","count":1}, null, {"count":2}, {"id":"7","count":3}, {"id":"2"}, {"id":"5","count":"many"}])");
+    Provide(folder + "Malformed.txt", "[{\"id\":\"1\"},\n{\"id\":\"2\",\"count\":\n{\"id\":\"3\"}\xff\n{\"id\":\"4\"}");
+    Provide(folder + "Torn.txt", "[{\"id\":");
     auto& tables = JsonManager::instance();
     int completions = 0;
     tables.LoadCallback = [&] { ++completions; };
     tables.AddJson<Good>();
     tables.AddJson<Missing>();
     tables.AddJson<Malformed>();
+    tables.AddJson<Torn>();
     Step(5);
 
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(tables.GetJson<Good>(7)->count, 1);
     EXPECT_EQ(tables.GetJsonAllList<Good>().back()->id, "2");
-    EXPECT_EQ(tables.GetJson<Malformed>(1), nullptr);
+    std::vector<std::string> whole;
+    for (const Malformed* row : tables.GetJsonAllList<Malformed>()) whole.push_back(row->id);
+    EXPECT_EQ(whole, (std::vector<std::string>{"1", "4"}));
+    EXPECT_TRUE(tables.GetJsonAllList<Torn>().empty());
     EXPECT_EQ(log.TakeErrors("Row without an id"), 2);
     EXPECT_EQ(log.TakeErrors("Duplicate id 7"), 1);
-    EXPECT_EQ(log.TakeErrors("Malformed.txt"), 1);
+    EXPECT_EQ(log.TakeErrors("Malformed.txt"), 3);
+    EXPECT_EQ(log.TakeErrors("Torn.txt"), 2);
+    EXPECT_EQ(log.TakeErrors("No json data"), 1);
+    EXPECT_EQ(tables.GetJson<Good>(5), nullptr);
+    EXPECT_EQ(log.TakeErrors(R"(Good.txt is skipped: count: expected a whole number, found a string, in {"id":"5")"),
+              1);
     EXPECT_GE(log.TakeErrors("Missing.txt"), 1);
 }
 
@@ -101,6 +120,23 @@ TEST_F(Services, ATriggerReportsEachContactOnce) {
     visitor->SetPosition({2, 0, 0});
     Step(3);
     EXPECT_EQ(contacts, "+Visitor-Visitor");
+}
+
+TEST_F(Services, TheFirstElementTakesPartInEveryShuffleSwap) {
+    for (const int accuracy : {0, -1}) {
+        std::vector<int> list{0, 1, 2, 3};
+        ShuffleExtension::Shuffle(list, accuracy);
+        EXPECT_EQ(list, (std::vector<int>{0, 1, 2, 3})) << accuracy;
+    }
+    std::vector<int> single{7};
+    ShuffleExtension::Shuffle(single, 5);
+    EXPECT_EQ(single, std::vector<int>{7});
+    for (int draw = 0; draw < 20; ++draw) {
+        std::array<int, 4> list{0, 1, 2, 3};
+        ShuffleExtension::Shuffle(list, 1);
+        ASSERT_NE(list[0], 0);
+        EXPECT_EQ(list[list[0]], 0) << "one swap with the first element";
+    }
 }
 
 TEST(Dates, HoldYearOneAndRefuseWhatIsNoDate) {

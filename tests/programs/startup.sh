@@ -17,5 +17,9 @@ refuses "font" env FONTCONFIG_FILE="$scratch/fonts.conf" "$game"
 playtest=("$build/playtest" --assets "$scratch/prefix/share/snugload/Assets")
 echo '{"ABTestsConfig": ' >"$scratch/torn.json"
 refuses "torn.json is no JSON" "${playtest[@]}" --config "$scratch/torn.json"
+# The installed preset is no player's choice: damaged, it leaves the defaults.
+cp "$scratch/torn.json" "$scratch/prefix/share/snugload/config/full.json"
+[[ $(echo 'wait 1' | "${playtest[@]}" 2>&1) == *'full.json is no JSON object, and the game runs on its defaults'*'{"ok":true}'* ]] ||
+    fail "a torn preset kept the game from starting"
 echo '{"Misspelt": {}}' >"$scratch/prefix/share/snugload/config/full.json"
 [[ $("${playtest[@]}" 2>&1 </dev/null) == *Misspelt* ]] || fail "the installed preset is not the default"

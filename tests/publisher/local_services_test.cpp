@@ -34,15 +34,25 @@ TEST_F(LocalServices, ABadEntryOfTheConfigurationWarnsAndKeepsItsDefault) {
     for (const char* name : {"count", "colour", "steps", "Tunning"}) EXPECT_TRUE(log.Contains(name)) << name;
 }
 
-TEST_F(LocalServices, AConfigurationThatCannotBeReadIsRefusedByName) {
+TEST_F(LocalServices, AMissingOrChosenDamagedConfigurationIsRefusedAndADamagedPresetLeavesTheDefaults) {
     const Files::TemporaryFolder folder;
     const std::string path = folder.Path() + "/flags.json";
-    const auto load = [&] { Service<RemoteConfig>().Load(path); };
-    const auto refusal = testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(path));
-    EXPECT_THAT(load, refusal);
-    for (const char* text : {"", R"({"Tuning": )", "[]"}) {
+    auto& config = Service<RemoteConfig>();
+    for (const auto damage : {RemoteConfig::Damage::Refuse, RemoteConfig::Damage::UseDefaults}) {
+        EXPECT_THAT([&] { config.Load(path, damage); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(path + " does not exist")));
+    }
+    std::string whole = R"({"Tuning": {"count": 9}})";
+    std::string flipped = whole;
+    flipped[3] = static_cast<char>(flipped[3] ^ 0x80);
+    for (const std::string& text : {std::string(), whole.substr(0, 12), flipped, std::string("[]")}) {
+        config.Use(Json::Parse(whole));
         Files::Write(path, text);
-        EXPECT_THAT(load, refusal) << text;
+        EXPECT_THAT([&] { config.Load(path, RemoteConfig::Damage::Refuse); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(path + " is no JSON object")));
+        config.Load(path, RemoteConfig::Damage::UseDefaults);
+        EXPECT_EQ(Brelkit::GetItemOrDefault<Tuning>().count, 4) << text;
+        EXPECT_EQ(log.TakeErrors(path + " is no JSON object, and the game runs on its defaults"), 1) << text;
     }
 }
 

@@ -68,6 +68,10 @@ TEST_F(Boot, BringsAHostileRecordIntoRange) {
                            record.currentCustomizable, record.currentLives}),
               (std::vector{3, 11, 0, 2, 5}));
     EXPECT_EQ(Log().TakeErrors("json parse error\nstars"), 1);
+    EXPECT_TRUE(
+        Log().Contains("GameDataMeta held values out of range, which now are at their nearest: "
+                       "furniturePositions, unlockedCustomizanlesInRoom, furnitureCurrentIndex, "
+                       "roomCurrentIndex, currentCustomizable, homeCurrentIndex, currentLives"));
 }
 
 TEST_F(Boot, AnOptionThatIsOffSilencesItsSoundsFromTheStart) {

@@ -97,5 +97,26 @@ TEST_F(HomeJourney, AGoldenItemFurnishesAWholeHomeWhichPaysDoubleRentTwelveHours
     EXPECT_EQ(Stored("homeCurrentIndex"), Json(1));
 }
 
+TEST_F(HomeJourney, InTheMetaFlowAGoldenLevelFromTheMapIsPackedByPointerAndLeadsHome) {
+    options.step = 0.05;
+    UsePreset("full");
+    Launch();
+    Run("save Level 6");
+    // The boosters of the first levels were introduced there; their first-use cards would hold this level.
+    for (const char* booster : {"Booster1Tutorial", "Booster2Tutorial", "Booster3Tutorial"})
+        Run(fmt::format("pref {} 1", booster));
+    WaitForScene("MainMenu");
+    Click("HomeNavBarScreen.OnClickLoadGameScene");
+    WaitForOffer();
+    TakeJob();
+    ASSERT_TRUE(GoldenItemManager::sharedInstance()->goldenItemLevel);
+    EXPECT_EQ(Hand().Solve(), 6);
+    WaitUntil([] { return GoldenItemManager::sharedInstance()->goldenItemWasInCar; }, "the golden item to count");
+    EXPECT_EQ(Stored("availableFurniture"), Json(3));
+    Click("LevelPass.OnClickNextLevel");
+    WaitForScene("HomeDecoration");
+    WaitUntil([] { return Offers(kOpenPackage); }, "the first package");
+}
+
 }  // namespace
 }  // namespace playtest

@@ -108,17 +108,29 @@ TEST_F(LevelLoading, TheFlagsChooseTheTable) {
     EXPECT_THAT(Service<Preferences>().GetInt("nextEasyLevel"), AllOf(Ge(25), Le(29)));
 }
 
-TEST_F(LevelLoading, BadEntriesAreSkippedAndTheLevelStillStarts) {
+TEST_F(LevelLoading, ItemsThatCannotBePlacedOrLoadedAreSkippedAndTheLevelStillStarts) {
     const std::string fixed = FixedBlock({1, 1, 1}, {0, 0, 0});
-    ProvideLevel("2_1_2", {"box_1.5_0_0_0_0", "box_0_0", "unicorn_0_0_0_0_0", "box_2_0_0_0_1", fixed, fixed,
-                           "piano_0_0_0_0_0", Block(1, 1, 1)});
+    ProvideLevel("2_1_2", {fixed, fixed, "piano_0_0_0_0_0", Block(1, 1, 1)});
     Provide("Assets/_Game/Content/Item/piano.template.json", "{");
     Play();
     EXPECT_EQ(LevelInPlay().itemDataList.size(), 2);
-    EXPECT_EQ(Log().TakeErrors("Invalid entry"), 5);
+    EXPECT_EQ(Log().TakeErrors("Invalid entry"), 1);
     EXPECT_EQ(Log().TakeErrors("piano.template.json"), 2);
     Hand().Place(ItemAt(1), 1, 1);
     EXPECT_FLOAT_EQ(LevelInPlay().FillRatio(), 1.0F / 3);
+}
+
+// Such a level would leave a hole in the truck, which could keep the load below what the level asks.
+TEST_F(LevelLoading, ALevelThatNamesNoKnownItemIsGeneratedAndCanBeFilled) {
+    for (const char* entry : {"box_1.5_0_0_0_0", "box_0_0", "unicorn_0_0_0_0_0"}) {
+        ProvideLevel("2_1_2", {Block(1, 1, 1), entry});
+        Play();
+        AcceptGeneratorLog();
+        EXPECT_EQ(Log().TakeErrors(fmt::format("Invalid entry \"{}\" in level 1: the level is generated", entry)), 1);
+        Run("solve");
+        EXPECT_EQ(LevelInPlay().FillRatio(), 1) << entry;
+        Log().TakeErrors("Read cache");
+    }
 }
 
 TEST_F(LevelLoading, ALevelOfAnInvalidSizeIsGeneratedOnceAndCanBeFilled) {
@@ -133,6 +145,16 @@ TEST_F(LevelLoading, ALevelOfAnInvalidSizeIsGeneratedOnceAndCanBeFilled) {
     EXPECT_EQ(Log().TakeErrors("Read cache") + Log().TakeErrors("Invalid truck size"), 2);
     EXPECT_EQ(LevelInPlay().levelInfoJsonData.item, items);
     Run("solve");
+    EXPECT_EQ(LevelInPlay().FillRatio(), 1);
+}
+
+TEST_F(LevelLoading, ALevelInPlaceOfAShippedOneIsSolvedForItselfAndNotByTheShippedSteps) {
+    // The shipped second level's steps put a bar of two at the third column: outside this truck.
+    const std::string bar = Block(2, 1, 1);
+    ProvideLevel("2_2_3", {bar, bar, bar, bar, bar, bar}, /*copies=*/2);
+    Play(2);
+    ASSERT_EQ(LevelInPlay().levelInfoJsonData.id, "2");
+    EXPECT_EQ(Run("solve").At("placed").AsInt(), 6);
     EXPECT_EQ(LevelInPlay().FillRatio(), 1);
 }
 

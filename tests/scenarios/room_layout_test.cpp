@@ -19,6 +19,10 @@ constexpr float kPetHeight = 0.9F;
 constexpr float kFlat = 0.1F;
 /// Boxes that touch by less than this do not overlap.
 constexpr float kTouch = 0.02F;
+/// The inner faces of the left wall (x) and the right one (z).
+constexpr float kWall = 4.0F + kTouch;
+/// A piece stands on the floor, or hangs on a wall above the furniture.
+constexpr float kLowestOnAWall = 1.6F;
 
 bool Overlap(const Bounds& a, const Bounds& b) {
     for (int axis = 0; axis < 3; ++axis) {
@@ -88,9 +92,11 @@ TEST_F(RoomLayout, NoChoiceOfPlaceholdersOverlapsTwoPiecesOrBlocksThePet) {
                 for (const Handle<Object>& place : piece->spawnPositions) {
                     const Bounds box = ShapeOn(*place);
                     choices.push_back({place->name, box});
-                    EXPECT_TRUE(box.min.x >= floor.min.x && box.max.x <= floor.max.x && box.min.z >= floor.min.z &&
-                                box.max.z <= floor.max.z && box.max.y <= floor.max.y)
+                    EXPECT_TRUE(box.min.x >= -kWall && box.max.x <= floor.max.x && box.min.z >= floor.min.z &&
+                                box.max.z <= kWall && box.max.y <= floor.max.y)
                         << place->name << " leaves the room";
+                    EXPECT_TRUE(std::abs(box.min.y) < kTouch || box.min.y >= kLowestOnAWall)
+                        << place->name << " floats at " << box.min.y;
                 }
             }
             EXPECT_EQ(variants, 1);

@@ -3,6 +3,7 @@
 #include "puzzle/splitting/split_items_manager.hpp"
 #include "puzzle/splitting/splittable_item.hpp"
 #include "scenarios/puzzle_scenario.hpp"
+#include "screens/home/golden_item_manager.hpp"
 
 #include <algorithm>
 
@@ -23,8 +24,8 @@ protected:
         ProvideLevel("3_3_6", {stack, stack, bar, bar}, /*copies=*/3);
     }
 
-    void Start() {
-        Play(1, R"("GameMeta": true, "SplittableItems": true)");
+    void Start(int level = 1, std::string_view flags = R"("GameMeta": true)") {
+        Play(level, fmt::format(R"("SplittableItems": true, {})", flags));
         for (int booster = 1; booster <= 3; ++booster) Run(fmt::format("pref Booster{}Tutorial 1", booster));
         Wait(1.5);
     }
@@ -106,6 +107,29 @@ TEST_F(Splitting, ALoadOrAPartThatIsMissingEndsSplitModeCleanly) {
     EXPECT_FALSE(Manager().blockTouch || Manager().selectingSplitItem || Manager().blockScroll);
     Hand().Place(ItemAt(2), 0, 0);
     EXPECT_TRUE(ItemAt(2)->isCheLi);
+}
+
+TEST_F(Splitting, AGoldenItemThatIsSplitIsMissedAndTakesItsMarkerAlong) {
+    // The third level gilds the last of a short shelf: here the stack.
+    ProvideLevel("3_3_6", {Block(2, 1, 1), LevelEntry{"box-stack"}.ToString()}, /*copies=*/3);
+    Start(3, R"("HouseBuildMeta": true)");
+    const GoldenItemManager& golden = *GoldenItemManager::sharedInstance();
+    ASSERT_TRUE(golden.goldenItemLevel);
+    const Item stack = ItemAt(1);
+    ASSERT_EQ(golden.goldenItem, stack);
+    ASSERT_TRUE(Find<GoldenItemHint>());
+
+    Run("ads ready 0.5");
+    AskForSplit();
+    Wait(1);
+    Game().Tap(*PickPoint(*stack));
+    Wait(kSplitSeconds);
+    ASSERT_FALSE(stack);
+    EXPECT_FALSE(Find<GoldenItemHint>());
+    for (const Item& item : LevelInPlay().itemDataList) EXPECT_NE(item->mr->material.look, Look::Gold);
+
+    // Nothing golden is left to pack, so the win looks for it in vain.
+    EXPECT_FALSE(golden.goldenItem);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -20,10 +21,13 @@ auto Containing(std::string_view text) {
 
 LogCapture::LogCapture() {
     Log::SetConsoleLevel(LogLevel::Warning);
-    Service<LogFeed>().onLine.Add({this, [this](LogLevel level, std::string_view text) {
-                                       _lines.emplace_back(text);
-                                       if (level == LogLevel::Error) _errors.emplace_back(text);
-                                   }});
+    const auto record = [this](LogLevel level, std::string_view text) {
+        _lines.emplace_back(text);
+        if (level == LogLevel::Error) _errors.emplace_back(text);
+    };
+    auto& feed = Service<LogFeed>();
+    for (const auto& [level, text] : std::exchange(feed.unheard, {})) record(level, text);
+    feed.onLine.Add({this, record});
 }
 
 LogCapture::~LogCapture() {

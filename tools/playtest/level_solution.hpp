@@ -18,7 +18,8 @@ struct SolutionStep {
 };
 
 /// The steps that fill the level, in playing order: from the packer's file, or for a generated level from its own
-/// entries, lower items first. An item that has been split or crunched has no step. Throws when none is known.
+/// entries, lower items first. A level whose written steps do not fit it (one that a test made) is searched.
+/// An item that has been split or crunched has no step. Throws when none is known.
 std::vector<SolutionStep> SolutionOf(const SceneData& level);
 
 }  // namespace playtest

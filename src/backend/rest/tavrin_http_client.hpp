@@ -47,8 +47,7 @@ public:
 
     /// Null until a sign-in succeeds or one is assigned. A failed call leaves it alone.
     const std::shared_ptr<Tavrin::ISession>& Session() const { return _session; }
-    void SetSession(std::shared_ptr<Tavrin::ISession> session) { _session = std::move(session); }
-    void AssignSession(std::shared_ptr<Tavrin::ISession> session) { SetSession(std::move(session)); }
+    void AssignSession(std::shared_ptr<Tavrin::ISession> session) { _session = std::move(session); }
 
     /// The transport's logger; the client itself logs nothing.
     std::shared_ptr<Tavrin::ILogger> Logger() const { return _httpAdapter->Logger(); }

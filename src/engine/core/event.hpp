@@ -28,6 +28,12 @@ public:
         }
     }
 
+    /// Raises `to` as well, for as long as `owner` lives; `to` must live as long.
+    template <class T>
+    void Relay(T* owner, const Event& to) {
+        Add({owner, [&to](Args... args) { to.Raise(args...); }});
+    }
+
     void Clear() { _handlers.clear(); }
 
     bool IsEmpty() const {

@@ -46,7 +46,13 @@ std::string MessageOf(const std::exception_ptr& error) {
 void Log::Write(LogLevel level, std::string_view text) {
     Console().log(ConsoleLevel(level), spdlog::string_view_t(text.data(), text.size()));
     if (!Runtime::Exists()) return;
-    if (const auto* feed = Runtime::Current().Find<LogFeed>()) feed->onLine.Raise(level, text);
+    auto* feed = Runtime::Current().Find<LogFeed>();
+    if (feed == nullptr) return;
+    if (!feed->onLine.IsEmpty()) {
+        feed->onLine.Raise(level, text);
+    } else if (level >= LogLevel::Warning && feed->unheard.size() < LogFeed::kMostUnheard) {
+        feed->unheard.emplace_back(level, text);
+    }
 }
 
 void Log::SetConsoleLevel(LogLevel level) { Console().set_level(ConsoleLevel(level)); }

@@ -4,7 +4,8 @@
 #include "engine/core/log.hpp"
 #include "engine/core/runtime.hpp"
 
-#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -22,10 +23,6 @@ void Timers::CancelAll(const Tracked& target) {
     for (Timer& timer : _timers) {
         if (timer.callback.Life() == target.Life()) timer.callback = nullptr;
     }
-}
-
-bool Timers::IsPending(const Callback& callback) const {
-    return callback && std::ranges::find(_timers, callback, &Timer::callback) != _timers.end();
 }
 
 void Timers::Step() {

@@ -17,7 +17,6 @@ public:
 
     void Cancel(const Callback& callback);
     void CancelAll(const Tracked& target);
-    bool IsPending(const Callback& callback) const;
 
 private:
     struct Timer {

@@ -30,7 +30,6 @@ public:
     explicit Host(const HostOptions& options);
     ~Host();
 
-    Runtime& GetRuntime() { return _runtime; }
     /// The window, with its context made current. A run without one gets an offscreen one at the first call.
     Window& Graphics();
 

@@ -53,8 +53,6 @@ void Animator::Play(std::string_view state, float normalizedTime) {
     if (HasState(state)) _time = normalizedTime * _state->length;
 }
 
-void Animator::CrossFade(std::string_view state, float seconds) { Enter(state, seconds); }
-
 void Animator::SetTrigger(const std::string& name) {
     if (!animation || std::ranges::count(animation->transitions, name, &AnimationTransition::trigger) == 0) {
         Log::Error("{} has no trigger \"{}\"", Path(), name);

@@ -20,7 +20,6 @@ public:
 
     /// Cuts to a state, at that share of its length. A name that the animation lacks is logged as an error.
     void Play(std::string_view state, float normalizedTime = 0);
-    void CrossFade(std::string_view state, float seconds);
 
     /// Taken up in the next animation step that it runs, and dropped there if no transition wants it.
     void SetTrigger(const std::string& name);

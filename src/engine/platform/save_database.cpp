@@ -183,11 +183,27 @@ void SaveDatabase::ReadTables() {
     }
 }
 
+// Damage is mostly to a page or two, and a table's scan reads its rows up to the first bad one. A row that it reads
+// wrongly is damaged JSON, which the stores refuse by itself.
+void SaveDatabase::SalvageTables() {
+    _rows.clear();
+    if (!_connection) return;
+    for (const Table table : kTables) {
+        try {
+            Statement select(_connection.get(), fmt::format("SELECT key, value FROM {} NOT INDEXED", NameOf(table)));
+            while (select.Step()) _rows[table][select.Text(0)] = select.Text(1);
+        } catch (const std::runtime_error&) {
+            continue;
+        }
+    }
+}
+
 void SaveDatabase::SetAside() {
+    SalvageTables();
     // Closing would otherwise fold the log into the damaged file and delete it.
     sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     _connection.reset();
-    _rows.clear();
+    _isSetAside = true;
 
     std::string aside;
     for (int number = 1; aside.empty() || Files::Exists(aside); ++number) {
@@ -195,7 +211,12 @@ void SaveDatabase::SetAside() {
     }
     Files::Move(_path, aside);
     if (Files::Exists(_path + "-wal")) Files::Move(_path + "-wal", aside + "-wal");
-    Log::Error("The saved game is damaged. It was set aside as {}, and the game starts fresh.", aside);
+    std::size_t salvaged = 0;
+    for (const auto& [table, rows] : _rows) salvaged += rows.size();
+    Log::Error(
+        "The saved game is damaged. It was set aside as {}, and the game goes on with the {} values that "
+        "could still be read.",
+        aside, salvaged);
 }
 
 }  // namespace engine

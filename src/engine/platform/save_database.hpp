@@ -25,13 +25,16 @@ public:
         std::optional<std::string> value;  ///< Nothing deletes the key.
     };
 
-    /// Reads the whole file, setting a damaged one aside. Throws when another copy of the game holds the folder, or
-    /// when a save exists but cannot be read: playing on would overwrite it.
+    /// Reads the whole file, setting a damaged one aside with what can still be read of it. Throws when another copy of
+    /// the game holds the folder, or when a save exists but cannot be read: playing on would overwrite it.
     explicit SaveDatabase(std::string folder);
     ~SaveDatabase();
 
     /// What the table held when the file was opened.
     Rows TakeRows(Table table);
+    /// Whether the file was damaged and set aside. The rows then are what could still be read of it, and are in no
+    /// file until they are written again.
+    bool IsSetAside() const { return _isSetAside; }
 
     /// Writes all of the changes, or throws and writes none.
     void Write(const std::vector<Change>& changes);
@@ -42,6 +45,7 @@ private:
     void Open(const std::string& name, int flags);
     void Load();
     void ReadTables();
+    void SalvageTables();
     void SetAside();
 
     std::string _folder;
@@ -49,6 +53,7 @@ private:
     Descriptor _claim;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
     std::map<Table, Rows> _rows;
+    bool _isSetAside = false;
 };
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include "engine/platform/application.hpp"
 #include "engine/platform/save_database.hpp"
 
+#include <optional>
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -14,12 +16,58 @@ namespace {
 
 constexpr double kRetrySeconds = 1;
 
+/// The length of the UTF-8 sequence that begins the text, or 0 when it begins with none.
+std::size_t Utf8Length(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = lead < 0x80                   ? 1
+                               : lead >= 0xC2 && lead < 0xE0 ? 2
+                               : lead >= 0xE0 && lead < 0xF0 ? 3
+                               : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                             : 0;
+    if (length == 0 || length > text.size()) return 0;
+    for (std::size_t at = 1; at < length; ++at) {
+        if ((static_cast<unsigned char>(text[at]) & 0xC0U) != 0x80) return 0;
+    }
+    return length;
+}
+
+/// A damaged text value with each byte that broke it made a '?'. A record is kept as one long text, and one bad
+/// byte in it must not lose the rest, which its reader can still salvage.
+std::optional<Json> RepairText(std::string_view text) {
+    if (text.size() < 2 || text.front() != '"' || text.back() != '"') return std::nullopt;
+    const std::string_view inside = text.substr(1, text.size() - 2);
+    std::string repaired = "\"";
+    for (std::size_t at = 0; at < inside.size();) {
+        const char c = inside[at];
+        const bool isEscape = c == '\\' && at + 1 < inside.size() &&
+                              std::string_view(R"("\\/bfnrtu)").find(inside[at + 1]) != std::string_view::npos;
+        const std::size_t length = isEscape ? 2 : c == '"' || c == '\\' ? 0 : Utf8Length(inside.substr(at));
+        if (length == 0 || static_cast<unsigned char>(c) < 0x20) {
+            repaired += '?';
+            ++at;
+        } else {
+            repaired.append(inside.substr(at, length));
+            at += length;
+        }
+    }
+    try {
+        return Json::Parse(repaired + '"');
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+}
+
 void LoadRows(const SaveDatabase::Rows& rows, Saves::Table& table) {
     for (const auto& [key, text] : rows) {
         try {
             table.values[key] = Json::Parse(text);
         } catch (const JsonError&) {
-            Log::Error("The saved value of \"{}\" is damaged and counts as absent", key);
+            if (std::optional<Json> repaired = RepairText(text)) {
+                Log::Error("The saved value of \"{}\" is damaged, and is read as far as it can be", key);
+                table.values[key] = std::move(*repaired);
+            } else {
+                Log::Error("The saved value of \"{}\" is damaged and counts as absent", key);
+            }
         }
     }
 }
@@ -39,6 +87,12 @@ Saves::Saves() {
         _database = std::make_unique<SaveDatabase>(folder);
         LoadRows(_database->TakeRows(SaveDatabase::Table::Preferences), _preferences);
         LoadRows(_database->TakeRows(SaveDatabase::Table::SaveFile), _saveFile);
+        if (_database->IsSetAside()) {
+            // What was saved from the damaged file goes into the new one with the first commit.
+            for (Table* table : {&_preferences, &_saveFile}) {
+                for (const auto& [key, value] : table->values) table->changed.insert(key);
+            }
+        }
     }
     Service<FrameLoop>().Add(Phase::Commit, [this] { CommitFrame(); });
 }
@@ -102,16 +156,26 @@ void Store::Put(std::string_view key, const Json& value) {
     _table.changed.emplace(key);
 }
 
+void Store::WarnOfValue(std::string_view key, std::string_view problem) const {
+    if (_warned.emplace(key).second) Log::Warning("The saved value of \"{}\" {}", key, problem);
+}
+
 Preferences::Preferences() : Store(Service<Saves>()._preferences) {}
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
     const Json* value = Find(key);
-    return value != nullptr && value->IsInteger() && std::in_range<int>(value->AsInt64()) ? value->AsInt() : fallback;
+    if (value == nullptr) return fallback;
+    if (value->IsInteger() && std::in_range<int>(value->AsInt64())) return value->AsInt();
+    WarnOfValue(key, fmt::format("is no whole number of the usual size, and reads as {}", fallback));
+    return fallback;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
     const Json* value = Find(key);
-    return value != nullptr && value->IsString() ? value->AsString() : std::string(fallback);
+    if (value == nullptr) return std::string(fallback);
+    if (value->IsString()) return value->AsString();
+    WarnOfValue(key, fmt::format("is no text, and reads as \"{}\"", fallback));
+    return std::string(fallback);
 }
 
 SaveFile::SaveFile() : Store(Service<Saves>()._saveFile) {}
@@ -123,7 +187,7 @@ bool SaveFile::Read(std::string_view key, const ValueType& type, void* value) co
         ReadValue(*stored, type, value);
         return true;
     } catch (const JsonError& error) {
-        Log::Warning("The saved value of \"{}\" is of another type: {}", key, error.what());
+        WarnOfValue(key, fmt::format("is of another type: {}", error.what()));
         return false;
     }
 }

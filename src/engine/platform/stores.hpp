@@ -60,14 +60,18 @@ public:
     /// Throws `JsonError` for a value that could not be read back, such as a number that is not finite.
     void Put(std::string_view key, const Json& value);
 
+    /// Logs a warning of a stored value that cannot be used, once a run for each key: the game reads it every frame.
+    void WarnOfValue(std::string_view key, std::string_view problem) const;
+
 protected:
     explicit Store(Saves::Table& table) : _table(table) {}
 
 private:
     Saves::Table& _table;
+    mutable std::set<std::string, std::less<>> _warned;
 };
 
-/// Whole numbers and texts. A key that holds the other kind reads as the fallback.
+/// Whole numbers and texts. A key that holds the other kind reads as the fallback, with a warning.
 class Preferences : public Store {
 public:
     Preferences();

@@ -62,7 +62,6 @@ public:
     Task<> UnloadAsync(std::string name);
     /// For a program's first scene, outside any frame. Throws `AssetError`.
     Scene& LoadNow(const std::string& name, LoadMode mode = LoadMode::Single);
-    bool IsLoading() const { return !_loads.empty(); }
 
     LoadPriority priority = LoadPriority::High;
     /// Raised when a scene has woken, before it starts.

@@ -90,10 +90,6 @@ Vec2 Label::PreferredSize(float width) const {
     return cache.measured + Vec2{2 * outline, 0};
 }
 
-float Label::ShownSize() const { return Layout().size; }
-
-int Label::LineCount() const { return Layout().lines; }
-
 bool Label::Overflows() const { return Layout().overflows; }
 
 std::u32string Label::MissingGlyphs() const { return Shaped().shaped.Missing(); }

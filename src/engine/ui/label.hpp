@@ -48,9 +48,6 @@ public:
     std::string ShownText() const;
     /// At full size; only a wrapping label heeds the width.
     Vec2 PreferredSize(float width = 0) const override;
-    /// The size after shrinking.
-    float ShownSize() const;
-    int LineCount() const;
     /// Whether it sticks out of its rectangle even at `minSize`.
     bool Overflows() const;
     /// The characters that no font has.

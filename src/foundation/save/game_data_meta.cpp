@@ -5,7 +5,11 @@
 #include "foundation/save/data_inspector.hpp"
 #include "foundation/save/progress.hpp"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 using namespace engine;
 
@@ -46,17 +50,36 @@ void GameDataMeta::OnSaved() {
 }
 
 void GameDataMeta::BringIntoRange() {
-    furniturePositions.resize(kFurniturePerRoom);
-    unlockedCustomizanlesInRoom.resize(kVariants);
-    furnitureCurrentIndex = std::clamp(furnitureCurrentIndex, -1, kFurniturePerRoom - 1);
-    roomCurrentIndex = std::clamp(roomCurrentIndex, 0, kRoomsPerHome - 1);
-    currentCustomizable = std::clamp(currentCustomizable, 0, kVariants - 1);
-    for (int* count :
-         {&homeCurrentIndex, &booster1Count, &booster2Count, &booster3Count, &availableFurniture, &leaderboardScore}) {
-        *count = std::clamp(*count, 0, kHighestCount);
+    std::vector<std::string_view> changed;
+    const auto keepWithin = [&](int& field, int least, int most, std::string_view name) {
+        if (field >= least && field <= most) return;
+        field = std::clamp(field, least, most);
+        changed.push_back(name);
+    };
+    const auto keepSize = [&](auto& list, std::size_t size, std::string_view name) {
+        if (list.size() == size) return;
+        list.resize(size);
+        changed.push_back(name);
+    };
+    keepSize(furniturePositions, kFurniturePerRoom, "furniturePositions");
+    keepSize(unlockedCustomizanlesInRoom, kVariants, "unlockedCustomizanlesInRoom");
+    keepWithin(furnitureCurrentIndex, -1, kFurniturePerRoom - 1, "furnitureCurrentIndex");
+    keepWithin(roomCurrentIndex, 0, kRoomsPerHome - 1, "roomCurrentIndex");
+    keepWithin(currentCustomizable, 0, kVariants - 1, "currentCustomizable");
+    keepWithin(homeCurrentIndex, 0, kHighestCount, "homeCurrentIndex");
+    keepWithin(booster1Count, 0, kHighestCount, "booster1Count");
+    keepWithin(booster2Count, 0, kHighestCount, "booster2Count");
+    keepWithin(booster3Count, 0, kHighestCount, "booster3Count");
+    keepWithin(availableFurniture, 0, kHighestCount, "availableFurniture");
+    keepWithin(leaderboardScore, 0, kHighestCount, "leaderboardScore");
+    keepWithin(currentlevel, 1, kHighestCount, "currentlevel");
+    keepWithin(pastRank, 1, kHighestCount, "pastRank");
+    keepWithin(maxLives, 1, kHighestCount, "maxLives");
+    keepWithin(currentLives, 0, maxLives, "currentLives");
+    if (!changed.empty()) {
+        Log::Warning("[DATA] GameDataMeta held values out of range, which now are at their nearest: {}",
+                     fmt::join(changed, ", "));
     }
-    for (int* ordinal : {&currentlevel, &pastRank, &maxLives}) *ordinal = std::clamp(*ordinal, 1, kHighestCount);
-    currentLives = std::clamp(currentLives, 0, maxLives);
 }
 
 void GameDataMeta::AdvanceLevel() {

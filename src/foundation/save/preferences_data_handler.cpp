@@ -29,10 +29,12 @@ Json SalvageMembers(std::string_view text) {
 
 void Fill(BaseData& record, const std::string& key, const std::string& text) {
     bool isWhole = true;
-    const ReadOptions forgiving{.onProblem = [&](const std::string& problem) {
-        isWhole = false;
-        Log::Error("[DATA] {} json parse error\n{}", key, problem);
-    }};
+    // An unknown key is most likely a known one with a damaged byte, and its value is lost: that is worth a line.
+    const ReadOptions forgiving{.unknownKeys = ReadOptions::UnknownKeys::Refuse,
+                                .onProblem = [&](const std::string& problem) {
+                                    isWhole = false;
+                                    Log::Error("[DATA] {} json parse error\n{}", key, problem);
+                                }};
     try {
         FromJson(Json::Parse(text), record, forgiving);
     } catch (const JsonError& error) {

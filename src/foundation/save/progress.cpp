@@ -5,7 +5,10 @@
 #include "engine/platform/stores.hpp"
 #include "foundation/save/save_keys.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <limits>
 
 using namespace engine;
 
@@ -15,7 +18,16 @@ namespace {
 /// Far beyond any player, and low enough that arithmetic on a level number cannot overflow.
 constexpr int kHighestLevel = 1'000'000;
 
-int LoadLevel(const char* key) { return std::clamp(Service<SaveFile>().Load(key, 1), 1, kHighestLevel); }
+/// The stored number, brought into range with a warning when it has been damaged.
+int LoadWithin(const char* key, int fallback, int least, int most) {
+    const auto& save = Service<SaveFile>();
+    const int stored = save.Load(key, fallback);
+    const int kept = std::clamp(stored, least, most);
+    if (kept != stored) save.WarnOfValue(key, fmt::format("is out of range ({}), and reads as {}", stored, kept));
+    return kept;
+}
+
+int LoadLevel(const char* key) { return LoadWithin(key, 1, 1, kHighestLevel); }
 
 }  // namespace
 
@@ -23,7 +35,7 @@ int Level() { return LoadLevel(EDATA::Level); }
 void SetLevel(int level) { Service<SaveFile>().Save(EDATA::Level, level); }
 int CompleteLevel() { return LoadLevel(EDATA::CompleteLevel); }
 void SetCompleteLevel(int level) { Service<SaveFile>().Save(EDATA::CompleteLevel, level); }
-int Gold() { return Service<SaveFile>().Load(EDATA::Gold, 0); }
+int Gold() { return LoadWithin(EDATA::Gold, 0, 0, std::numeric_limits<int>::max()); }
 void AddGold(int amount) { Service<SaveFile>().Save(EDATA::Gold, SaturatingAdd(Gold(), amount)); }
 
 }  // namespace Progress

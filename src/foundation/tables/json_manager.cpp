@@ -4,7 +4,53 @@
 #include "engine/scene/templates.hpp"
 #include "foundation/singletons/routine_host.hpp"
 
+#include <cctype>
+#include <ranges>
+
 using namespace engine;
+
+namespace {
+
+/// How much of a bad row the log shows.
+constexpr int kQuotedRow = 60;
+
+/// Trims blanks and the array's own punctuation from a line of a table.
+std::string_view RowText(std::string_view line) {
+    const auto isPunctuation = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0 || c == ','; };
+    while (!line.empty() && (isPunctuation(line.front()) || line.front() == '[')) line.remove_prefix(1);
+    while (!line.empty() && (isPunctuation(line.back()) || line.back() == ']')) line.remove_suffix(1);
+    return line;
+}
+
+/// The rows of a table's text. The tables are written one row a line, so a text that is no longer JSON, being
+/// truncated or having a damaged byte, still gives each row that stands whole on its own line.
+std::optional<Json::Array> ReadRows(const std::string& text, const std::string& path) {
+    try {
+        return Json::Parse(text).Items();
+    } catch (const JsonError& error) {
+        Log::Error("Malformed json {}: {}; the rows that are still whole are kept", path, error.what());
+    }
+    Json::Array rows;
+    int lineNumber = 0;
+    for (const auto part : std::views::split(std::string_view(text), '\n')) {
+        ++lineNumber;
+        const std::string_view line = RowText(std::string_view(part.begin(), part.end()));
+        if (line.empty()) continue;
+        try {
+            Json row = Json::Parse(line);
+            if (row.IsObject()) {
+                rows.push_back(std::move(row));
+                continue;
+            }
+        } catch (const JsonError&) {
+        }
+        Log::Error("Line {} of json {} is no row, and is skipped", lineNumber, path);
+    }
+    if (rows.empty()) return std::nullopt;
+    return rows;
+}
+
+}  // namespace
 
 DESCRIBE(JsonManager) { STATE(jsonCount, jsonLoadOkCount); }
 
@@ -39,24 +85,26 @@ Routine JsonManager::LoadJsonAsync(std::string path, std::string jsonDictKey, Ro
 
 std::optional<JsonManager::Table> JsonManager::ParseTable(const std::string& text, const std::string& path,
                                                           RowReader read) {
-    try {
-        const Json rows = Json::Parse(text);
-        Table table;
-        for (const Json& json : rows.Items()) {
-            const Row row = read(json);
-            if (row->id.empty()) {
-                Log::Error("Row without an id in json {}", path);
-            } else if (table.Find(row->id) != nullptr) {
-                Log::Error("Duplicate id {} in json {}", row->id, path);
-            } else {
-                table[row->id] = row;
-            }
+    const std::optional<Json::Array> rows = ReadRows(text, path);
+    if (!rows) return std::nullopt;
+    Table table;
+    for (const Json& json : *rows) {
+        Row row;
+        try {
+            row = read(json);
+        } catch (const JsonError& error) {
+            Log::Error("A row of json {} is skipped: {}, in {:.{}}", path, error.what(), json.Dump(), kQuotedRow);
+            continue;
         }
-        return table;
-    } catch (const JsonError& error) {
-        Log::Error("Malformed json {}: {}", path, error.what());
-        return std::nullopt;
+        if (row->id.empty()) {
+            Log::Error("Row without an id in json {}", path);
+        } else if (table.Find(row->id) != nullptr) {
+            Log::Error("Duplicate id {} in json {}", row->id, path);
+        } else {
+            table[row->id] = row;
+        }
     }
+    return table;
 }
 
 const JsonBaseData* JsonManager::FindRow(std::string_view table, std::string_view id) const {

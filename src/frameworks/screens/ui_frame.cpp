@@ -49,15 +49,12 @@ void UIFrame::CreateLayer(const LayerInfo& layerInfo) {
     }
     _layers.push_back(layer);
 
-    const auto relay = [this](UIScreenBase::ScreenEvent& from, const UIScreenBase::ScreenEvent& to) {
-        from.Add({this, [&to](UIScreenBase& screen) { to.Raise(screen); }});
-    };
-    relay(layer->onScreenCreated, OnScreenCreated);
-    relay(layer->onScreenOpening, OnScreenOpening);
-    relay(layer->onScreenOpened, OnScreenOpened);
-    relay(layer->onScreenClosing, OnScreenClosing);
-    relay(layer->onScreenClosed, OnScreenClosed);
-    relay(layer->onScreenDestroyed, OnScreenDestroyed);
+    layer->onScreenCreated.Relay(this, OnScreenCreated);
+    layer->onScreenOpening.Relay(this, OnScreenOpening);
+    layer->onScreenOpened.Relay(this, OnScreenOpened);
+    layer->onScreenClosing.Relay(this, OnScreenClosing);
+    layer->onScreenClosed.Relay(this, OnScreenClosed);
+    layer->onScreenDestroyed.Relay(this, OnScreenDestroyed);
     layer->RequestUIInteractionBlock.Add({this, &UIFrame::Block});
     layer->RequestUIInteractionUnblock.Add({this, &UIFrame::Unblock});
 }

@@ -89,14 +89,11 @@ void UILayer::CreateScreen(int index) {
     _screens[index] = screen;
 
     screen->CloseRequest.Add({this, [this](const TypeInfo& type) { CloseScreen(type); }});
-    const auto relay = [this](UIScreenBase::ScreenEvent& from, const UIScreenBase::ScreenEvent& to) {
-        from.Add({this, [&to](UIScreenBase& subject) { to.Raise(subject); }});
-    };
-    relay(screen->OnScreenOpening, onScreenOpening);
-    relay(screen->OnScreenOpened, onScreenOpened);
-    relay(screen->OnScreenClosing, onScreenClosing);
-    relay(screen->OnScreenClosed, onScreenClosed);
-    relay(screen->OnScreenDestroyed, onScreenDestroyed);
+    screen->OnScreenOpening.Relay(this, onScreenOpening);
+    screen->OnScreenOpened.Relay(this, onScreenOpened);
+    screen->OnScreenClosing.Relay(this, onScreenClosing);
+    screen->OnScreenClosed.Relay(this, onScreenClosed);
+    screen->OnScreenDestroyed.Relay(this, onScreenDestroyed);
 
     onScreenCreated.Raise(*screen);
     screen->InitScreen();

@@ -9,14 +9,20 @@ using namespace engine;
 
 namespace Brelkit::Local {
 
-void RemoteConfig::Load(const std::string& path) {
+void RemoteConfig::Load(const std::string& path, Damage damage) {
     const std::optional<std::string> text = Files::Read(path);
     if (!text) throw std::runtime_error(fmt::format("The configuration file {} does not exist", path));
+    _path = path;
     try {
         Use(Json::Parse(*text).Members());
-        _path = path;
     } catch (const JsonError& error) {
-        throw std::runtime_error(fmt::format("The configuration file {} is no JSON object: {}", path, error.what()));
+        if (damage == Damage::Refuse)
+            throw std::runtime_error(
+                fmt::format("The configuration file {} is no JSON object: {}", path, error.what()));
+        // Damaged flags must not keep the player out: the game runs as if none had been fetched.
+        Use(Json::Object());
+        Log::Error("The configuration file {} is no JSON object, and the game runs on its defaults: {}", path,
+                   error.what());
     }
 }
 

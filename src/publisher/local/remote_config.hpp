@@ -11,8 +11,11 @@ namespace Brelkit::Local {
 /// The remote configuration, which is a file here: {record type's name: {field: value}}. A service; empty until loaded.
 class RemoteConfig {
 public:
-    /// Throws, naming the file, when it is missing or no JSON object.
-    void Load(const std::string& path);
+    /// What a file that is no JSON object does: one that a developer chose stops the start, while the preset that a
+    /// player never chose is logged as an error and leaves every record at its defaults.
+    enum class Damage { Refuse, UseDefaults };
+    /// Throws, naming the file, when it is missing, or damaged and to be refused.
+    void Load(const std::string& path, Damage damage);
     void Use(engine::Json document) { _document = std::move(document); }
 
     /// False when there is no such record. An unknown or mistyped field is warned of once and changes nothing.

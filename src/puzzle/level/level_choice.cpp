@@ -4,6 +4,7 @@
 #include "engine/platform/stores.hpp"
 #include "foundation/boot/pre_loader.hpp"
 #include "foundation/save/save_keys.hpp"
+#include "foundation/tables/json_manager.hpp"
 #include "puzzle/level/scene_data.hpp"
 
 #include <algorithm>
@@ -77,6 +78,18 @@ Int3 SizeToGenerate(int levelId, const SceneData& settings) {
     return ParseTruckSize(size).value_or(settings.Size());
 }
 
+/// The first entry of the record that does not name an item of the item table; empty when there is none. Such a level
+/// would leave a hole in the truck that nothing can fill, and a large one, or a hard level's small one, keeps the load
+/// below what it asks: the player could never get past it.
+std::string UnknownEntry(const LevelInfoJsonData& record) {
+    for (const std::string& text : SplitText(record.item, ',')) {
+        if (text.empty()) continue;
+        const std::optional<LevelEntry> entry = LevelEntry::Parse(text);
+        if (!entry || JsonManager::instance().GetJson<ItemConfigInfoJsonData>(entry->id) == nullptr) return text;
+    }
+    return {};
+}
+
 LevelInfoJsonData RecordWithoutTable(int levelId, int sceneId, const SceneData& settings) {
     if (const auto cached = ReadGenerated(sceneId, Service<SaveFile>().Load<std::string>(CacheKey(sceneId)))) {
         Log::Error("读取Cachegenerate随机Level (Read cache to generate random levels)");
@@ -106,8 +119,13 @@ LevelChoice ChooseLevel(int levelId, const SceneData& settings) {
     Log::Info("SceneDataInit    sceneId = {}  levelInfoJsonData={}", easyId.value_or(levelId),
               record != nullptr ? table->fullName : "");
     Log::Info("up to date");
-    if (record != nullptr && ParseTruckSize(record->car)) return {sceneId, table->fullName, *record};
-    if (record != nullptr) Log::Error("Invalid truck size \"{}\" in level {}", record->car, sceneId);
+    if (record != nullptr && !ParseTruckSize(record->car)) {
+        Log::Error("Invalid truck size \"{}\" in level {}", record->car, sceneId);
+    } else if (const std::string unknown = record != nullptr ? UnknownEntry(*record) : ""; !unknown.empty()) {
+        Log::Error("Invalid entry \"{}\" in level {}: the level is generated instead", unknown, sceneId);
+    } else if (record != nullptr) {
+        return {sceneId, table->fullName, *record};
+    }
     return {sceneId, {}, RecordWithoutTable(levelId, sceneId, settings)};
 }
 

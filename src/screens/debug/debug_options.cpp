@@ -19,7 +19,6 @@ namespace TrustedTime = Zarnik::Utils::TrustedTime;
 namespace {
 
 constexpr int kHoursPerDay = 24;
-constexpr double kSecondsPerHour = 3600;
 constexpr float kCompletedRatio = 0.8F;
 constexpr float kNextLevelDelay = 1;
 
@@ -61,7 +60,7 @@ void DebugOptions::ResetToNow() { TrustedTime::DEBUG_resetTime(); }
 
 void DebugOptions::AddOneDay() { TrustedTime::DEBUG_addHours(kHoursPerDay); }
 
-void DebugOptions::AddOneHour() { TrustedTime::DEBUG_addTime(kSecondsPerHour); }
+void DebugOptions::AddOneHour() { TrustedTime::DEBUG_addHours(1); }
 
 void DebugOptions::MinusOneHour() { TrustedTime::DEBUG_addHours(-1); }
 

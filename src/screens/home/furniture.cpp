@@ -22,7 +22,8 @@ constexpr float kSoundDelay = 0.5F;
 constexpr float kConfettiDelay = 0.5F;
 /// From corner to corner, whatever the piece's real size.
 constexpr float kMiniatureDiagonal = 3.2F;
-constexpr float kButtonClearance = 0.7F;
+/// The paint button sits on the front edge of the piece's top, half over it, so that it reads as the piece's own.
+constexpr float kButtonRise = 0.3F;
 
 /// The box round the object's models, in its parent's space.
 Bounds BoundsInParent(const Object& shape) {
@@ -54,7 +55,10 @@ void Furniture::OnLoaded() {
         if (shape->Get<ModelRenderer>()) StandOnOrigin(*shape);
     }
     FitIntoPackage(*mintureModel->Child(0));
-    if (variationsButton) variationsButton->SetLocalPosition(kUp * (ModelBounds(*model).max.y + kButtonClearance));
+    if (variationsButton) {
+        const Bounds box = ModelBounds(*model);
+        variationsButton->SetLocalPosition({0, box.max.y + kButtonRise, box.min.z});
+    }
 }
 
 void Furniture::OnWake() {

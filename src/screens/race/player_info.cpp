@@ -1,5 +1,6 @@
 #include "screens/race/player_info.hpp"
 
+#include "engine/core/saturate.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/http.hpp"
 #include "engine/platform/stores.hpp"
@@ -26,7 +27,7 @@ void PlayerInfo::OnWake() {
     auto& preferences = Service<Preferences>();
     if (preferences.GetString(kNameKey).empty()) preferences.SetString(kNameKey, kDefaultName);
     playerName = preferences.GetString(kNameKey);
-    playerLevel = preferences.GetInt("PlayerLevel") + 1;
+    playerLevel = SaturatingAdd(preferences.GetInt("PlayerLevel"), 1);
     countryName = Service<Device>().region;
     if (!flagPool.empty()) flags = LoadRecord<Rivals>(flagPool).flags;
     noConnection = false;

@@ -15,7 +15,6 @@ public:
     /// Until the new scene is loaded it takes all input and ignores further calls. If the scene cannot be loaded it
     /// fades back over the present one.
     void GoToScene(std::string name);
-    bool IsSwitching() const { return _switching; }
     /// Without a fade.
     void ReplaceSceneVoid(std::string name);
 

@@ -69,6 +69,20 @@ TEST_F(Callbacks, AnEventToleratesChangesWhileItIsRaised) {
     EXPECT_EQ(late.count, 1);
 }
 
+TEST_F(Callbacks, ARelayPassesTheArgumentsOnUntilItsOwnerGoes) {
+    Event<int> from;
+    Event<int> to;
+    int received = 0;
+    to.Add([&](int value) { received += value; });
+    auto owner = std::make_unique<Counter>();
+    from.Relay(owner.get(), to);
+    from.Raise(3);
+    EXPECT_EQ(received, 3);
+    owner.reset();
+    from.Raise(4);
+    EXPECT_EQ(received, 3);
+}
+
 TEST_F(Callbacks, TimersFollowTheirClockAndCanBeCancelled) {
     Counter scaled;
     Counter real;

@@ -111,8 +111,20 @@ TEST_F(StoresTest, AValueOfTheWrongKindReadsAsTheFallbackAndAnUnstorableOneIsRef
     const Start start("");
     Service<Preferences>().SetString("Text", "7");
     Service<SaveFile>().Save("Text", std::string("seven"));
-    EXPECT_EQ(Service<Preferences>().GetInt("Text", 3), 3);
-    EXPECT_EQ(Service<SaveFile>().Load("Text", 3), 3);
+    Service<Preferences>().Put("Huge", Json(std::int64_t{1} << 40));
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_EQ(Service<Preferences>().GetInt("Text", 3), 3);
+        EXPECT_EQ(Service<Preferences>().GetInt("Huge", 3), 3);
+        EXPECT_EQ(Service<Preferences>().GetString("Huge", "none"), "none");
+        EXPECT_EQ(Service<SaveFile>().Load("Text", 3), 3);
+    }
+    // Each read value is warned of once, by name, however often the game reads it.
+    const auto warnings = std::ranges::count_if(start.log.Lines(), [](const std::string& line) {
+        return line.find("The saved value of") != std::string::npos;
+    });
+    EXPECT_EQ(warnings, 3);
+    for (const char* text : {R"("Text" is no whole number)", R"("Huge" is no whole number)", R"("Text" is of another)"})
+        EXPECT_TRUE(start.log.Contains(text)) << text;
     EXPECT_THROW(Service<SaveFile>().Save("Number", std::nan("")), JsonError);
     EXPECT_FALSE(Service<SaveFile>().HasKey("Number"));
 }
@@ -144,6 +156,43 @@ TEST_F(StoresTest, ADamagedFileIsSetAsideEachTimeAndTheGameStartsFresh) {
     }
     const Start start(folder);
     EXPECT_EQ(Start::Holdings(), std::pair(5, 5));
+}
+
+TEST_F(StoresTest, ADamagedFileGivesTheNewOneAllThatCanStillBeRead) {
+    SaveFirstPurchase();
+    // The last page holds an index, which the tables do not need.
+    const std::string whole = *Files::Read(database);
+    Files::Write(database, whole.substr(0, whole.size() - 100));
+    {
+        Start start(folder);
+        EXPECT_EQ(start.log.TakeErrors("and the game goes on with the 2 values that could still be read"), 1);
+        EXPECT_EQ(Start::Holdings(), std::pair(100, 1));
+        Start::Step();
+    }
+    EXPECT_EQ(Files::Read(database + ".damaged-1"), whole.substr(0, whole.size() - 100));
+    const Start start(folder);
+    EXPECT_EQ(Start::Holdings(), std::pair(100, 1));
+}
+
+TEST_F(StoresTest, AValueWithAFlippedByteKeepsWhatCanStillBeRead) {
+    {
+        const Start start(folder);
+        Service<Preferences>().SetString("Record", R"({"stars":7,"boosters":4})");
+        Service<SaveFile>().Save("Gold", 4321);
+    }
+    std::string file = *Files::Read(database);
+    for (const char* text : {"boosters", "4321"}) {
+        const std::size_t at = file.find(text);
+        ASSERT_NE(at, std::string::npos) << text;
+        file[at + 1] = static_cast<char>(file[at + 1] ^ 0x80);
+    }
+    Files::Write(database, file);
+
+    Start start(folder);
+    EXPECT_EQ(Service<Preferences>().GetString("Record"), R"({"stars":7,"b?osters":4})");
+    EXPECT_EQ(start.log.TakeErrors(R"("Record" is damaged, and is read as far as it can be)"), 1);
+    EXPECT_FALSE(Service<SaveFile>().HasKey("Gold"));
+    EXPECT_EQ(start.log.TakeErrors(R"("Gold" is damaged and counts as absent)"), 1);
 }
 
 TEST_F(StoresTest, AFullDiskIsReportedOnceAndTheWriteIsTriedAgain) {

@@ -33,7 +33,6 @@ public:
 
     /// Cuts it to the limit, and reports it if it is a change.
     void SetText(std::string wanted);
-    bool IsEditing() const { return _isEditing; }
 
 private:
     void OnPointerDown(const PointerEvent& event) override;
