@@ -21,7 +21,8 @@ struct DrawItem {
     bool convex = false;
 
     bool operator==(const DrawItem& other) const {
-        return mesh == other.mesh && pose == other.pose && material == other.material;
+        return mesh == other.mesh && pose == other.pose && material == other.material &&
+               receivesShadows == other.receivesShadows;
     }
 };
 
@@ -37,11 +38,15 @@ struct OutlinedGroup {
     std::vector<DrawItem> items;
     Vec4 color{1};
     float width = 0;
+
+    bool operator==(const OutlinedGroup&) const = default;
 };
 
 struct Backdrop {
     Vec4 top;
     Vec4 bottom;
+
+    bool operator==(const Backdrop&) const = default;
 };
 
 // All that one view draws in one frame, with nothing left to ask the scene.

@@ -201,4 +201,12 @@ void Target::CopyTo(const Target& other) const {
     other.BindForReading();
 }
 
+void Target::CopyTo(const Target& other, Size from, Size to, Size size) const {
+    other.Bind();
+    BindForReading();
+    glBlitFramebuffer(from.x, from.y, from.x + size.x, from.y + size.y, to.x, to.y, to.x + size.x, to.y + size.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    other.BindForReading();
+}
+
 }  // namespace engine::gpu

@@ -127,6 +127,9 @@ public:
     void BindForReading() const;
     // Resolves or scales the colours into `other`, and leaves that bound.
     void CopyTo(const Target& other) const;
+    // Copies the colours of the rectangle at `from` into the one of the same size at `to` of `other`, and leaves
+    // that bound.
+    void CopyTo(const Target& other, Size from, Size to, Size size) const;
 
     Size Dimensions() const { return _size; }
     // Not for a multisampled target.

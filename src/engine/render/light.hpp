@@ -20,6 +20,8 @@ struct Light {
     float fogStart = 0;
     float fogEnd = 0;  // 0 for no fog
 
+    bool operator==(const Light&) const = default;
+
     Vec3 TowardsSun() const { return OrbitRotation(sunYaw, sunPitch) * -kForward; }
 };
 

@@ -17,11 +17,13 @@ void Mesh::Append(const Mesh& other, const Mat4& pose, Vec4 tint) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
     const glm::mat3 normalMatrix = NormalMatrix(pose);
     tint = glm::clamp(tint, 0.0F, 1.0F);
+    // Most parts are merged untinted, and rounding every channel of every vertex is a good share of building a model.
+    const bool tints = tint != Vec4(1);
     for (Vertex vertex : other.vertices) {
         vertex.position = pose * Vec4(vertex.position, 1);
         const Vec3 normal = normalMatrix * vertex.normal;
         if (normal != Vec3(0)) vertex.normal = glm::normalize(normal);
-        for (int channel = 0; channel < 4; ++channel) {
+        for (int channel = 0; tints && channel < 4; ++channel) {
             const float tinted = static_cast<float>(vertex.color[channel]) * tint[channel];
             vertex.color[channel] = static_cast<std::uint8_t>(std::lround(tinted));
         }

@@ -3,6 +3,7 @@
 #include <glm/matrix.hpp>
 
 #include <algorithm>
+#include <array>
 
 namespace engine {
 namespace {
@@ -29,8 +30,10 @@ Mesh Tessellate(const Solid& solid, Detail detail) {
     float magnification = solid.detail * std::max({scale.x, scale.y, scale.z});
     if (detail == Detail::Coarse) magnification *= kCoarseMagnification;
     if (detail == Detail::Shadow) magnification *= kShadowMagnification;
+    const Mesh shape = shapes::Tessellate(solid.shape, {magnification, detail == Detail::Shadow});
     Mesh mesh;
-    mesh.Append(shapes::Tessellate(solid.shape, {magnification, detail == Detail::Shadow}), solid.pose, solid.color);
+    mesh.vertices.reserve(shape.vertices.size());
+    mesh.Append(shape, solid.pose, solid.color);
     return mesh;
 }
 
@@ -54,11 +57,12 @@ void DropBuried(Piece& piece, const Solid& cover, const shapes::Box& box) {
         const Vec3 intoBevel = glm::max(point - (half - round), 0.0F);
         return glm::all(glm::lessThan(point, half - kDepth)) && intoBevel.x + intoBevel.y + intoBevel.z <= round;
     };
-    std::vector<std::uint32_t> kept;
-    for (auto triangle = piece.mesh.opaque.begin(); triangle != piece.mesh.opaque.end(); triangle += 3) {
-        if (!std::all_of(triangle, triangle + 3, buried)) kept.insert(kept.end(), triangle, triangle + 3);
+    std::vector<std::uint32_t>& indices = piece.mesh.opaque;
+    auto kept = indices.begin();
+    for (auto triangle = indices.begin(); triangle != indices.end(); triangle += 3) {
+        if (!std::all_of(triangle, triangle + 3, buried)) kept = std::copy(triangle, triangle + 3, kept);
     }
-    piece.mesh.opaque = std::move(kept);
+    indices.erase(kept, indices.end());
 }
 
 void DropBuried(std::vector<Piece>& pieces) {
@@ -113,6 +117,16 @@ Mesh Merge(const std::vector<Solid>& solids, Detail detail) {
     // The camera and the sun look down, so drawing from the top spares the pixels underneath.
     std::ranges::stable_sort(pieces, {}, [](const Piece& piece) { return -piece.bounds.max.y; });
     Mesh merged;
+    std::size_t vertices = 0;
+    std::array<std::size_t, 2> indices{};
+    for (const Piece& piece : pieces) {
+        vertices += piece.mesh.vertices.size();
+        indices[0] += piece.mesh.opaque.size();
+        indices[1] += piece.mesh.translucent.size();
+    }
+    merged.vertices.reserve(vertices);
+    merged.opaque.reserve(indices[0]);
+    merged.translucent.reserve(indices[1]);
     for (const Piece& piece : pieces) merged.Append(piece.mesh, Mat4(1));
     return merged;
 }

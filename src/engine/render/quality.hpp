@@ -11,6 +11,8 @@ struct QualityLevel {
     int shadowMapSize;  // 0 draws no shadows
     bool softShadows;   // four reads of the map for one; only on a graphics card, where they are cheap
     bool multisampled;
+
+    bool operator==(const QualityLevel&) const = default;
 };
 
 // The service that says how much drawing may cost. Neither setting changes the screen that the game sees.

@@ -14,6 +14,8 @@ struct View {
     Mat4 projection{1};
     Vec2 screenSize{1};  // how much of the 1080x1920 screen the picture covers
 
+    bool operator==(const View&) const = default;
+
     Mat4 WorldToClip() const { return projection * worldToView; }
     Vec3 Right() const { return glm::transpose(worldToView)[0]; }
     Vec3 Up() const { return glm::transpose(worldToView)[1]; }

@@ -1,10 +1,13 @@
 #include "engine/render/view_painter.hpp"
 
+#include "engine/motion/particle_system.hpp"
 #include "engine/render/quality.hpp"
+#include "engine/render/renderer.hpp"
 
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -14,6 +17,127 @@ using Layout = gpu::Target::Layout;
 gpu::Size SizeOf(const Viewport& area) { return {area.width, area.height}; }
 
 Viewport WholeOf(const gpu::Target& target) { return {0, 0, target.Dimensions().x, target.Dimensions().y}; }
+
+bool operator==(const Viewport& a, const Viewport& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+// Whether the two lists look from the same place in the same light, so that only their models may differ.
+bool SameSetting(const DrawList& a, const DrawList& b) {
+    return a.view == b.view && a.light == b.light && a.backdrop == b.backdrop && a.outlines == b.outlines;
+}
+
+// The rectangle of `area` in which the models that differ between the lists, and the shadows that they throw, are
+// seen; none when that cannot be told or is most of the area.
+std::optional<Viewport> ChangedRectangle(const DrawList& before, const DrawList& after, const Bounds& lively,
+                                         const Viewport& area) {
+    // Edges are smoothed and shadows filtered a little beyond their models.
+    constexpr float kMarginPixels = 4;
+    constexpr float kLargestShare = 0.4F;
+    const Vec3 toSun = after.light.TowardsSun();
+    float floor = 0;
+    bool receives = false;
+    for (const DrawItem& item : after.visible) {
+        if (!item.receivesShadows) continue;
+        floor = receives ? std::min(floor, item.bounds.min.y) : item.bounds.min.y;
+        receives = true;
+    }
+    const Mat4 worldToClip = after.view.WorldToClip();
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    bool seen = true;
+    const auto include = [&](const Bounds& bounds) {
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point = glm::mix(bounds.min, bounds.max, Vec3(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1));
+            // The shadow falls away from the sun, down to the lowest receiver.
+            const float drop = receives && toSun.y > 0 ? std::max(point.y - floor, 0.0F) / toSun.y : 0;
+            for (const Vec3 end : {point, point - toSun * drop}) {
+                const Vec4 clip = worldToClip * Vec4(end, 1);
+                if (clip.w <= 1e-4F) {
+                    seen = false;
+                    return;
+                }
+                const Vec2 pixel = (Vec2(clip) / clip.w * 0.5F + 0.5F) * Vec2(area.width, area.height);
+                low = glm::min(low, pixel);
+                high = glm::max(high, pixel);
+            }
+        }
+    };
+    const auto changed = [&](const auto& from, const auto& to) {
+        for (const auto& entry : from) {
+            if (std::ranges::find(to, entry) == to.end()) include(entry.bounds);
+        }
+    };
+    if (!lively.IsEmpty()) include(lively);
+    changed(before.visible, after.visible);
+    changed(after.visible, before.visible);
+    changed(before.casters, after.casters);
+    changed(after.casters, before.casters);
+    if (!seen || (receives && toSun.y < 0.05F)) return std::nullopt;
+    const glm::ivec2 first = glm::max(glm::ivec2(glm::floor(low - kMarginPixels)), 0);
+    const glm::ivec2 end = glm::min(glm::ivec2(glm::ceil(high + kMarginPixels)), glm::ivec2(area.width, area.height));
+    const glm::ivec2 size = glm::max(end - first, 0);
+    if (static_cast<float>(size.x) * static_cast<float>(size.y) >
+        kLargestShare * static_cast<float>(area.width) * static_cast<float>(area.height)) {
+        return std::nullopt;
+    }
+    return Viewport{area.x + first.x, area.y + first.y, size.x, size.y};
+}
+
+// Where the list shows what changes with time alone: gold, which shines, and particles.
+Bounds LivelyBounds(const DrawList& list) {
+    Bounds bounds;
+    for (const DrawItem& item : list.visible) {
+        if (item.material.look == Look::Gold) bounds.Include(item.bounds);
+    }
+    std::vector<ParticleQuad> quads;
+    for (const ParticleSystem* system : list.particles) system->AppendQuads(quads);
+    for (const ParticleQuad& quad : quads) {
+        const float reach = glm::length(quad.size) / 2;
+        bounds.Include(quad.position - Vec3(reach));
+        bounds.Include(quad.position + Vec3(reach));
+    }
+    return bounds;
+}
+
+// The list with its opaque models merged into one mesh for each material. A preview is painted once and kept, so
+// a truck of a dozen parts is worth one draw rather than a dozen; see-through parts keep their order apart.
+DrawList Merged(const DrawList& list) {
+    DrawList merged = list;
+    merged.visible.clear();
+    std::vector<std::pair<DrawItem, Mesh>> groups;
+    for (const DrawItem& item : list.visible) {
+        if (item.material.IsSeeThrough() || !item.mesh->translucent.empty()) {
+            merged.visible.push_back(item);
+            continue;
+        }
+        auto group = std::ranges::find_if(groups, [&](const auto& entry) {
+            return entry.first.material == item.material && entry.first.receivesShadows == item.receivesShadows;
+        });
+        if (group == groups.end()) {
+            group = groups.insert(groups.end(),
+                                  {{.material = item.material, .receivesShadows = item.receivesShadows}, Mesh()});
+        }
+        group->second.Append(*item.mesh, item.pose);
+        group->first.bounds.Include(item.bounds);
+    }
+    for (auto& [item, mesh] : groups) {
+        item.mesh = std::make_shared<const Mesh>(std::move(mesh));
+        merged.visible.push_back(std::move(item));
+    }
+    return merged;
+}
+
+// The state in which the passes, the sun's map among them, begin.
+void BeginPasses() {
+    glDisable(GL_BLEND);
+    glDisable(GL_STENCIL_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glStencilMask(~0U);
+}
 
 void DropUnused(auto& entries) {
     std::erase_if(entries, [](auto& entry) { return !std::exchange(entry.used, false); });
@@ -25,6 +149,8 @@ ViewPainter::ViewPainter(RenderStats& stats) : _stats(stats), _shadows(stats), _
 
 void ViewPainter::Paint(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
                         const Viewport& area) {
+    Still* still = FindStill(list, quality, target, area);
+    if (still != nullptr && still->picture && PaintChanges(*still, list, quality, target)) return;
     if (!quality.multisampled || list.visible.empty()) {
         RunPasses(list, quality, target, area, false);
     } else if (list.backdrop && SizeOf(area) == target.Dimensions()) {
@@ -34,22 +160,93 @@ void ViewPainter::Paint(const DrawList& list, const QualityLevel& quality, const
         PaintAlone(list, quality, layer);
         Compose(layer, target, area, Vec4(1));
     }
+    if (still != nullptr) {
+        // Kept only once the view has stood still for a frame: a moving one changes everywhere.
+        if (SameSetting(still->list, list)) {
+            if (!still->picture) still->picture.emplace(SizeOf(area), Layout::Color);
+            target.CopyTo(*still->picture, {area.x, area.y}, {0, 0}, SizeOf(area));
+        } else {
+            still->picture.reset();
+        }
+        const std::optional<ShadowMap> shadows = _shadows.Draw(list, quality);
+        still->shadowsFrom = shadows ? std::optional(shadows->worldToMap) : std::nullopt;
+        still->lively = LivelyBounds(list);
+        still->list = list;
+    }
     target.Bind();
+}
+
+// Lays the last picture on the target and draws anew the rectangle that has changed since. False, with nothing
+// done, when the view has moved, the sun's map is laid differently, or most of the picture has changed.
+bool ViewPainter::PaintChanges(Still& still, const DrawList& list, const QualityLevel& quality,
+                               const gpu::Target& target) {
+    const Viewport& area = still.area;
+    if (!SameSetting(still.list, list)) return false;
+    const bool same = still.list.visible == list.visible && still.list.casters == list.casters;
+    const Bounds lively = LivelyBounds(list);
+    Bounds livelyEither = lively;
+    if (!still.lively.IsEmpty()) livelyEither.Include(still.lively);
+    std::optional<Viewport> changed = same && livelyEither.IsEmpty()
+                                          ? Viewport{area.x, area.y, 0, 0}
+                                          : ChangedRectangle(still.list, list, livelyEither, area);
+    if (!changed) return false;
+    if (!same) {
+        BeginPasses();
+        const std::optional<ShadowMap> shadows = _shadows.Draw(list, quality);
+        for (const GLenum state : {GL_DEPTH_TEST, GL_CULL_FACE}) glDisable(state);
+        if (shadows ? std::optional(shadows->worldToMap) != still.shadowsFrom : still.shadowsFrom.has_value()) {
+            return false;
+        }
+    }
+
+    still.picture->CopyTo(target, {0, 0}, {area.x, area.y}, SizeOf(area));
+    _stats.Count(0);
+    if (changed->width > 0 && changed->height > 0) {
+        const gpu::Size corner{changed->x, changed->y};
+        if (quality.multisampled) {
+            const gpu::Target& first = ScratchTarget(target.Dimensions(), Layout::Multisampled);
+            RunPasses(list, quality, first, area, true, changed);
+            first.CopyTo(target, corner, corner, SizeOf(*changed));
+        } else {
+            RunPasses(list, quality, target, area, false, changed);
+        }
+        target.CopyTo(*still.picture, corner, corner - gpu::Size(area.x, area.y), SizeOf(*changed));
+    }
+    still.list = list;
+    still.lively = lively;
+    target.Bind();
+    return true;
+}
+
+// A view is kept when it wholly replaces its area, which its backdrop clears; a multisampled one only when it
+// fills the target, as it is otherwise laid over what was there.
+ViewPainter::Still* ViewPainter::FindStill(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
+                                           const Viewport& area) {
+    const bool replaces = list.backdrop && (!quality.multisampled || SizeOf(area) == target.Dimensions());
+    if (!replaces || list.visible.empty()) return nullptr;
+    // Each camera finds its own, as they come in the same order every frame.
+    auto still = std::ranges::find_if(
+        _still, [&](const Still& entry) { return !entry.used && entry.quality == quality && entry.area == area; });
+    if (still == _still.end()) {
+        still = _still.insert(_still.end(), {.list = {}, .quality = quality, .area = area});
+    }
+    still->used = true;
+    return &*still;
 }
 
 void ViewPainter::PaintKept(DrawList list, const QualityLevel& quality, const gpu::Target& target, const Viewport& area,
                             Vec4 tint) {
     const bool still = std::ranges::none_of(list.visible, [](auto& item) { return item.material.look == Look::Gold; });
     auto kept = std::ranges::find_if(_kept, [&](const Kept& entry) {
-        return still && entry.target.Dimensions() == SizeOf(area) && entry.list.visible == list.visible &&
-               entry.list.view.WorldToClip() == list.view.WorldToClip();
+        return still && entry.quality == quality && entry.target.Dimensions() == SizeOf(area) &&
+               entry.list.visible == list.visible && entry.list.view.WorldToClip() == list.view.WorldToClip();
     });
     if (kept == _kept.end()) {
         const bool scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
         std::array<GLint, 4> scissor{};
         glGetIntegerv(GL_SCISSOR_BOX, scissor.data());
-        kept = _kept.insert(_kept.end(), {gpu::Target(SizeOf(area), Layout::ColorDepth), std::move(list)});
-        PaintAlone(kept->list, quality, kept->target);
+        kept = _kept.insert(_kept.end(), {gpu::Target(SizeOf(area), Layout::ColorDepth), std::move(list), quality});
+        PaintAlone(Merged(kept->list), quality, kept->target);
         glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
         if (scissored) glEnable(GL_SCISSOR_TEST);
     }
@@ -61,6 +258,7 @@ void ViewPainter::PaintKept(DrawList list, const QualityLevel& quality, const gp
 void ViewPainter::EndFrame() {
     DropUnused(_scratch);
     DropUnused(_kept);
+    DropUnused(_still);
     _surfaces.ReleaseDeadMeshes();
 }
 
@@ -72,21 +270,16 @@ void ViewPainter::PaintAlone(const DrawList& list, const QualityLevel& quality, 
 }
 
 void ViewPainter::RunPasses(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
-                            const Viewport& area, bool wipe) {
-    glDisable(GL_BLEND);
-    glDisable(GL_STENCIL_TEST);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
-    glStencilMask(~0U);
+                            const Viewport& area, bool wipe, const std::optional<Viewport>& clip) {
+    BeginPasses();
     const std::optional<ShadowMap> shadowMap = _shadows.Draw(list, quality);
     const ShadowMap* shadows = shadowMap ? &*shadowMap : nullptr;
 
     target.Bind();
     glViewport(area.x, area.y, area.width, area.height);
-    glScissor(area.x, area.y, area.width, area.height);
-    (SizeOf(area) == target.Dimensions() ? glDisable : glEnable)(GL_SCISSOR_TEST);
+    const Viewport& drawn = clip.value_or(area);
+    glScissor(drawn.x, drawn.y, drawn.width, drawn.height);
+    (SizeOf(area) == target.Dimensions() && !clip ? glDisable : glEnable)(GL_SCISSOR_TEST);
     const Vec4 ground = list.backdrop ? list.backdrop->top : Vec4(0);
     glClearColor(ground.r, ground.g, ground.b, ground.a);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (wipe || list.backdrop ? GL_COLOR_BUFFER_BIT : 0));

@@ -2,6 +2,7 @@
 
 #include "engine/platform/window.hpp"
 #include "engine/render/particle_pass.hpp"
+#include "engine/render/quality.hpp"
 #include "engine/render/screen_pass.hpp"
 #include "engine/render/shadow_pass.hpp"
 #include "engine/render/surface_pass.hpp"
@@ -16,7 +17,8 @@ class ViewPainter {
 public:
     explicit ViewPainter(RenderStats& stats);
 
-    // Draws over what the target holds, and leaves it bound with the scissor off.
+    // Draws over what the target holds, and leaves it bound with the scissor off. A view that fills its area and
+    // is seen as in the last frame is copied from the last, and only what has changed in it is drawn anew.
     void Paint(const DrawList& list, const QualityLevel& quality, const gpu::Target& target, const Viewport& area);
     // The same for a list that seldom changes: its picture is kept from frame to frame. Keeps the scissor.
     void PaintKept(DrawList list, const QualityLevel& quality, const gpu::Target& target, const Viewport& area,
@@ -35,12 +37,27 @@ private:
     struct Kept {
         gpu::Target target;
         DrawList list;
+        QualityLevel quality;
+        bool used = true;
+    };
+    // The last picture of a view that replaces its area.
+    struct Still {
+        DrawList list;
+        QualityLevel quality;
+        Viewport area;
+        std::optional<Mat4> shadowsFrom;
+        Bounds lively;
+        std::optional<gpu::Target> picture;  // once it has been seen from one place for two frames
         bool used = true;
     };
 
+    Still* FindStill(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
+                     const Viewport& area);
+    bool PaintChanges(Still& still, const DrawList& list, const QualityLevel& quality, const gpu::Target& target);
     void PaintAlone(const DrawList& list, const QualityLevel& quality, const gpu::Target& target);
+    // Only the pixels in `clip`, when given, change.
     void RunPasses(const DrawList& list, const QualityLevel& quality, const gpu::Target& target, const Viewport& area,
-                   bool wipe);
+                   bool wipe, const std::optional<Viewport>& clip = std::nullopt);
     void Compose(const gpu::Target& picture, const gpu::Target& target, const Viewport& area, Vec4 tint);
     const gpu::Target& ScratchTarget(gpu::Size size, gpu::Target::Layout layout);
 
@@ -51,6 +68,7 @@ private:
     std::optional<ParticlePass> _particles;
     std::list<Scratch> _scratch;
     std::list<Kept> _kept;
+    std::list<Still> _still;
 };
 
 }  // namespace engine

@@ -3,9 +3,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "engine/core/asset_folder.hpp"
 #include "engine/core/log.hpp"
@@ -45,6 +48,39 @@ Bitmap Rasterize(const std::string& svg, int width, int height) {
     return bitmap;
 }
 
+/// The value of an attribute of the root element, when it is a plain number of pixels.
+std::optional<float> PixelsOf(std::string_view root, std::string_view name) {
+    for (std::size_t at = root.find(name); at != std::string_view::npos; at = root.find(name, at + 1)) {
+        // Not the end of another name, such as stroke-width.
+        if (at == 0 || std::isspace(static_cast<unsigned char>(root[at - 1])) == 0) continue;
+        std::string_view rest = root.substr(at + name.size());
+        if (!rest.starts_with("=\"") && !rest.starts_with("='")) continue;
+        const char quote = rest[1];
+        rest.remove_prefix(2);
+        std::string_view value = rest.substr(0, rest.find(quote));
+        if (value.ends_with("px")) value.remove_suffix(2);
+        float number = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+        if (error != std::errc() || end != value.data() + value.size() || !(number > 0)) return std::nullopt;
+        return number;
+    }
+    return std::nullopt;
+}
+
+/// The size that the root element gives in pixels, as the rasteriser would round it. Reading it saves rasterising
+/// the whole picture only to learn its size; a size given otherwise, in other units or by the view box alone,
+/// leaves that to the rasteriser.
+std::optional<Vec2> DeclaredSize(std::string_view svg) {
+    const std::size_t start = svg.find("<svg");
+    const std::size_t end = svg.find('>', start);
+    if (start == std::string_view::npos || end == std::string_view::npos) return std::nullopt;
+    const std::string_view root = svg.substr(start, end - start);
+    const std::optional<float> width = PixelsOf(root, "width");
+    const std::optional<float> height = PixelsOf(root, "height");
+    if (!width || !height) return std::nullopt;
+    return glm::ceil(Vec2(*width, *height));
+}
+
 }  // namespace
 
 AtlasRegion SpriteArt::Picture(Painter& painter, Vec2 drawnSize) const {
@@ -59,11 +95,16 @@ const SpriteArt& SpriteLibrary::Load(const Sprite& sprite) {
 
     std::string svg = Service<AssetFolder>().Read(sprite.Address());
     // The parser takes a file that was cut short for whatever part of it is there.
-    const Bitmap natural = svg.find("</svg>") == std::string::npos ? Bitmap() : Rasterize(svg, 0, 0);
-    if (natural.texels.empty()) throw AssetError(sprite.Address(), "it is not a whole SVG picture with a size");
+    const bool whole = svg.find("</svg>") != std::string::npos;
+    std::optional<Vec2> size = whole ? DeclaredSize(svg) : std::nullopt;
+    if (whole && !size) {
+        const Bitmap natural = Rasterize(svg, 0, 0);
+        if (!natural.texels.empty()) size = Vec2(natural.width, natural.height);
+    }
+    if (!size) throw AssetError(sprite.Address(), "it is not a whole SVG picture with a size");
 
     const int id = static_cast<int>(_loaded.size());
-    return _loaded[sprite.Address()] = {id, Vec2(natural.width, natural.height), std::move(svg)};
+    return _loaded[sprite.Address()] = {id, *size, std::move(svg)};
 }
 
 const SpriteArt* SpriteLibrary::Find(const Sprite& sprite) {

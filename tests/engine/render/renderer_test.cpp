@@ -13,6 +13,7 @@
 #include "engine/scene/templates.hpp"
 #include "support/engine_test.hpp"
 
+#include <GLES3/gl3.h>
 #include <gmock/gmock.h>
 
 namespace engine {
@@ -162,6 +163,78 @@ TEST_F(RendererTest, ALaterCameraDrawsOverAnEarlierOne) {
     EXPECT_THAT(At(kOpenFloor), IsAbout(kWhite));
 }
 
+TEST_F(RendererTest, AStillViewIsCopiedUntilWhatItShowsChanges) {
+    const auto drawsOfAStillFrame = [] {
+        Shot();
+        const Pixels drawn = Shot();
+        const Pixels copied = Shot();
+        EXPECT_TRUE(copied.rgba == drawn.rgba);
+        return Service<Renderer>().Stats().draws;
+    };
+    for (const int level : {0, 2, 4}) {
+        SCOPED_TRACE(level);
+        Service<Quality>().SetLevel(level);
+        EXPECT_EQ(drawsOfAStillFrame(), 1);
+        Service<Renderer>().DrawFrame(kSize);
+        Service<Renderer>().DrawFrame(kSize);
+        EXPECT_EQ(Draws(), 1);
+    }
+
+    const Handle<Lighting> lighting = yard->Add<Lighting>();
+    for (const auto& change : std::initializer_list<std::function<void()>>{
+             [&] { box->GetObject().SetPosition({1, 0, 0}); }, [&] { box->material.color = {0, 1, 0}; },
+             [&] { box->castShadows = false; }, [&] { box->receiveShadows = false; }, [&] { lighting->sunYaw = 30; },
+             [&] { Camera::Main()->backgroundBottom = Color{1, 0, 0}; },
+             [&] { Camera::Main()->GetObject().SetPosition({0, 9, 0}); }, [&] { box->GetObject().Add<Outline>(); }}) {
+        drawsOfAStillFrame();
+        change();
+        Shot();
+        EXPECT_GT(Service<Renderer>().Stats().draws, 1);
+    }
+    box->material.look = Look::Gold;
+    EXPECT_GT(drawsOfAStillFrame(), 1) << "gold shines as time passes";
+}
+
+// The frame that a renderer has just drawn.
+Pixels Drawn(Renderer& renderer) {
+    renderer.DrawFrame(kSize);
+    Pixels pixels{kSize, std::vector<std::uint8_t>(std::size_t{4} * kSize.x * kSize.y)};
+    glReadPixels(0, 0, kSize.x, kSize.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+    return pixels;
+}
+
+TEST_F(RendererTest, WhatChangesInAStillViewIsDrawnAnewAsIfAllWereDrawn) {
+    const Handle<Object> ball = Instantiate(Handle(&box->GetObject()), yard);
+    ball->Get<ModelRenderer>()->SetModel(Json::Parse(R"({"sphere": 0.6, "color": "#00FF00"})"));
+    const Handle<Object> puff = Object::Create("Puff", yard);
+    puff->SetPosition({2.5F, 1, -2.5F});
+    const Handle<ParticleSystem> system = puff->Add<ParticleSystem>();
+    FromJson(Json::Parse(R"({"size": 0.5, "speed": 2, "colors": ["#0000FF"], "look": "Star"})"), *system);
+    for (const int level : {0, 2, 4}) {
+        SCOPED_TRACE(level);
+        Service<Quality>().SetLevel(level);
+        ball->SetPosition({-3, 2, 3});
+        box->GetObject().SetPosition({0, 0, 0});
+        Drawn(Service<Renderer>());
+        Drawn(Service<Renderer>());
+        // Each moves a model, or its shadow, across what was drawn before.
+        for (const auto& change : std::initializer_list<std::function<void()>>{
+                 [&] { ball->SetPosition(ball->Position() + Vec3(0.4F, 0, -0.3F)); },
+                 [&] { ball->SetPosition(ball->Position() + Vec3(0.3F, -0.5F, 0)); },
+                 [&] { ball->Get<ModelRenderer>()->material.color = {1, 0, 1}; },
+                 [&] { box->GetObject().SetPosition({0.2F, 0, 0}); }, [&] { system->Emit(3); }, [&] { Advance(0.1); },
+                 [&] { system->Clear(); }}) {
+            change();
+            const Pixels partly = Drawn(Service<Renderer>());
+            Renderer fresh;
+            EXPECT_TRUE(partly.rgba == Drawn(fresh).rgba);
+        }
+        Drawn(Service<Renderer>());
+        EXPECT_EQ(Service<Renderer>().Stats().draws, 1) << "nothing has changed";
+        ball->Get<ModelRenderer>()->material.color = {1, 1, 1};
+    }
+}
+
 TEST_F(RendererTest, FogAndGradient) {
     const Handle<Lighting> lighting = yard->Add<Lighting>();
     lighting->fog = {0, 0, 1};
@@ -197,6 +270,19 @@ TEST_F(RendererTest, AnOverlayCanBlurAndPreview) {
     EXPECT_THAT(OnScreen({4, 1916}), IsAbout(kBlue));
     subject->Get<ModelRenderer>()->material = {.look = Look::Plain};
     EXPECT_THAT(OnScreen({160, 1780}), IsAbout(kWhite));
+}
+
+TEST_F(RendererTest, APreviewIsPaintedInOneDrawAndKeptAtItsQuality) {
+    Service<Quality>().SetLevel(0);
+    Camera::Main()->hiddenLayers = {kDefaultLayer};
+    const Handle<Object> subject = LoadTemplate("Assets/yard.template.json");
+    const TestOverlay overlay(
+        [&](Renderer& renderer) { renderer.DrawPreview({.subject = subject.Get(), .area = {{0, 0}, {1080, 1080}}}); });
+    EXPECT_EQ(Draws(), 2) << "the floor and the box at once, and the picture laid on the frame";
+    EXPECT_EQ(Draws(), 1);
+    Shot();
+    EXPECT_EQ(Service<Renderer>().Stats().draws, 2) << "a screenshot is anti-aliased";
+    EXPECT_THAT(OnScreen({540, 540}), IsAbout(kRed));
 }
 
 TEST_F(RendererTest, TheResolutionFactorShrinksOnlyTheTarget) {
