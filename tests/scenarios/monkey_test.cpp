@@ -1,6 +1,7 @@
 #include "engine/core/random.hpp"
 #include "engine/ui/pointer_events.hpp"
 #include "foundation/boot/ab_tests_config.hpp"
+#include "foundation/events/event_center.hpp"
 #include "puzzle/game/game_controller.hpp"
 #include "puzzle/input/input_manager.hpp"
 #include "scenarios/puzzle_scenario.hpp"
@@ -35,18 +36,6 @@ std::string FlagsFor(std::uint64_t seed) {
     return Json(Json::Object{{"ABTestsConfig", std::move(flags)}}).Dump();
 }
 
-// The controls that lead towards a level from wherever play has left off, those furthest along first.
-constexpr std::array kRoadToALevel{
-    "ClientManager.SelectClient",
-    "MainUi.oldEndGameInfo.btnGo",
-    "MainUi.endGameInfo.btnGo",
-    "LevelPass.OnClickNextLevel",
-    "Continue",
-    "HomeNavBarScreen.OnClickLoadGameScene",
-    "menu.home",
-    "HomeDecorationManager.GoBackToMainMenu",
-};
-
 class Monkey : public PuzzleScenario, public testing::WithParamInterface<Player> {
 protected:
     void SetUp() override {
@@ -65,10 +54,15 @@ protected:
         return seconds != nullptr ? std::atof(seconds) : 30;
     }
 
-    /// A level that takes moves, with no screen over its shelf.
+    /// A level that takes moves, and not behind the end screen of the one before.
+    static bool IsInGameplay() {
+        return IsLevelPlayable() && GameController::instance().state() == GameController::GameState::Gameplay;
+    }
+
+    /// And with no popup over its shelf.
     static bool IsInPlay() {
         constexpr Vec2 kShelf(kScreenSize.x / 2, InputManager::kShelfShare * kScreenSize.y);
-        return IsLevelPlayable() && !PointerEvents::ObjectAt(kShelf);
+        return IsInGameplay() && !PointerEvents::ObjectAt(kShelf);
     }
 
     /// Taps its way to a level that takes moves, as a player who knows the game would.
@@ -80,29 +74,45 @@ protected:
         Run("ads ready");
         Wait(kSettleSeconds);
         for (int step = 0; step < kMostSteps && !IsInPlay(); ++step) {
-            const auto usable = std::ranges::find_if(kRoadToALevel, [](const char* name) {
-                const std::optional<SeenControl> control = FindControl(name);
-                return control && control->IsUsable();
-            });
-            if (usable != kRoadToALevel.end() && !IsLevelPlayable()) {
-                Click(*usable);
-            } else {
+            if (IsInGameplay()) {
                 Game().Press(Key::Escape);
+            } else {
+                StepTowardsALevel(Game());
             }
             Game().WaitUntil(&IsInPlay, kStepSeconds);
         }
     }
 
-    /// Empties the truck of what the monkey left in it, from the top down, and packs it by the known solution.
-    void WinLevel() {
+    /// Takes out what the monkey left in the truck, each time an item that can be seen, from the top down.
+    void EmptyTruck() {
         for (std::vector<Item> loaded;;) {
             loaded.clear();
             std::ranges::copy_if(LevelInPlay().itemDataList, std::back_inserter(loaded),
                                  [](const Item& item) { return item->isCheLi && !item->isStaticItem; });
-            if (loaded.empty()) break;
-            Hand().TakeOut(*std::ranges::max_element(loaded, {}, [](const Item& item) { return CellOf(*item).y; }));
+            if (loaded.empty()) return;
+            std::vector<Item> seen;
+            std::ranges::copy_if(loaded, std::back_inserter(seen),
+                                 [](const Item& item) { return PickPoint(*item).has_value(); });
+            const auto top = [](const Item& item) { return CellOf(*item).y; };
+            Hand().TakeOut(*std::ranges::max_element(seen.empty() ? loaded : seen, {}, top));
         }
-        PuzzleScenario::WinLevel();
+    }
+
+    /// Empties the truck and packs it by the known solution. A popup may come up on the way, such as the app rater
+    /// at a share of the level, and is closed as a player would.
+    void WinLevel() {
+        constexpr int kMostTries = 4;
+        for (int tries = 1;; ++tries) {
+            ReachLevel();
+            try {
+                EmptyTruck();
+                Hand().Solve();
+                break;
+            } catch (const std::runtime_error&) {
+                if (tries == kMostTries) throw;
+            }
+        }
+        WaitUntil([] { return !Find<MainUi>()->IsPlaying(); }, "the level to end");
         const auto state = GameController::instance().state();
         EXPECT_TRUE(state == GameController::GameState::GameplayEnd ||
                     state == GameController::GameState::VictoryScreenView)
@@ -115,8 +125,23 @@ protected:
 TEST_P(Monkey, LeavesAGameThatIsWhole) {
     Run(fmt::format("monkey {}", Seconds()));
     EXPECT_EQ(Run("stats").At("exceptions").AsInt(), 0);
-    ReachLevel();
     WinLevel();
+}
+
+using Solving = PuzzleScenario;
+
+// Twice: the first closes the truck, the second sends it off at once.
+TEST_F(Solving, StopsWhenTheLevelEndsAndLeavesUnderTheHand) {
+    Play();
+    const int items = LevelInPlay().levelInfoJsonData.itemCount;
+    constexpr double kWhileTheFirstItemIsCarried = 0.3;
+    LevelInPlay().Invoke(
+        [] {
+            EventCenter::Broadcast(EGameEvent::Scene_Clearance);
+            EventCenter::Broadcast(EGameEvent::Scene_Clearance);
+        },
+        kWhileTheFirstItemIsCarried);
+    EXPECT_LT(Hand().Solve(), items);
 }
 
 // Each seed plays both presets and its own mix of flags. A few short ones by default; for a long run, set
