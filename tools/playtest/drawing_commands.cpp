@@ -63,6 +63,10 @@ void Stats(Driver& driver, Arguments&, Json& answer) {
     answer.Set("triangles", renderer.Stats().triangles);
     answer.Set("objects", Service<World>().ObjectCount());
     answer.Set("exceptions", Service<LogFeed>().exceptionCount);
+}
+
+// Apart from `stats`, whose answers a seed repeats.
+void Memory(Driver&, Arguments&, Json& answer) {
     answer.Set("resident_mib", StatusMib("VmRSS"));
     answer.Set("peak_resident_mib", StatusMib("VmHWM"));
     answer.Set("heap_mib", LiveHeapMib());
@@ -94,7 +98,8 @@ void Bench(Driver& driver, Arguments& arguments, Json& answer) {
 
 constexpr Command kCommands[] = {
     {"shot", "FILE [W H]", "draw the frame to a PNG, 540x960 unless given", Shot},
-    {"stats", "", "draw the frame; count draws, triangles, objects, exceptions and memory", Stats},
+    {"stats", "", "draw the frame, and count draws, triangles, objects and exceptions", Stats},
+    {"memory", "", "the resident memory, its peak, and the heap in use, in MiB", Memory},
     {"bench", "N", "run, draw and time N frames", Bench},
 };
 
