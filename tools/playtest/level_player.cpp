@@ -172,7 +172,10 @@ void LevelPlayer::MoveBy(Vec2 pixels) {
 void LevelPlayer::Lift(Item item) {
     _pointer = Reach(item);
     _driver.Down(_pointer);
-    MoveBy({0, PreLoader::abTestsConfig->AddRemoveItem && !item->isCheLi ? kRiseToDrag : kDragStart});
+    // In steps, as a finger moves: one long jump could leave the item behind in the first frame.
+    constexpr int kSteps = 3;
+    const float rise = PreLoader::abTestsConfig->AddRemoveItem && !item->isCheLi ? kRiseToDrag : kDragStart;
+    for (int step = 0; step < kSteps; ++step) MoveBy({0, rise / kSteps});
     if (LevelInPlay().liftedItem == item) return;
     _driver.Up();
     Fail("lift", *item);
