@@ -56,7 +56,9 @@ protected:
 
     /// A level that takes moves, and not behind the end screen of the one before.
     static bool IsInGameplay() {
-        return IsLevelPlayable() && GameController::instance().state() == GameController::GameState::Gameplay;
+        using enum GameController::GameState;
+        const GameController::GameState state = GameController::instance().state();
+        return IsLevelPlayable() && (state == StartView || state == Gameplay);
     }
 
     /// And with no popup over its shelf.
