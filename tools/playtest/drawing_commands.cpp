@@ -4,8 +4,11 @@
 #include "engine/render/renderer.hpp"
 #include "engine/scene/world.hpp"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 
 using namespace engine;
 
@@ -25,6 +28,24 @@ double Milliseconds() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+constexpr double kBytesPerMib = 1024.0 * 1024.0;
+
+// A line of /proc/self/status, such as "VmRSS:   123456 kB", in MiB.
+double StatusMib(std::string_view key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(key) && line.size() > key.size() && line[key.size()] == ':')
+            return std::stod(line.substr(key.size() + 1)) * 1024 / kBytesPerMib;
+    }
+    return 0;
+}
+
+// What the program has allocated and not yet freed, whether from the heap's arenas or mapped on its own.
+double LiveHeapMib() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / kBytesPerMib;
+}
+
 void Shot(Driver& driver, Arguments& arguments, Json&) {
     const std::string path = arguments.Word();
     gpu::Size size = kPictureSize;
@@ -42,6 +63,13 @@ void Stats(Driver& driver, Arguments&, Json& answer) {
     answer.Set("triangles", renderer.Stats().triangles);
     answer.Set("objects", Service<World>().ObjectCount());
     answer.Set("exceptions", Service<LogFeed>().exceptionCount);
+}
+
+// Apart from `stats`, whose answers a seed repeats.
+void Memory(Driver&, Arguments&, Json& answer) {
+    answer.Set("resident_mib", StatusMib("VmRSS"));
+    answer.Set("peak_resident_mib", StatusMib("VmHWM"));
+    answer.Set("heap_mib", LiveHeapMib());
 }
 
 void Bench(Driver& driver, Arguments& arguments, Json& answer) {
@@ -71,6 +99,7 @@ void Bench(Driver& driver, Arguments& arguments, Json& answer) {
 constexpr Command kCommands[] = {
     {"shot", "FILE [W H]", "draw the frame to a PNG, 540x960 unless given", Shot},
     {"stats", "", "draw the frame, and count draws, triangles, objects and exceptions", Stats},
+    {"memory", "", "the resident memory, its peak, and the heap in use, in MiB", Memory},
     {"bench", "N", "run, draw and time N frames", Bench},
 };
 

@@ -4,6 +4,7 @@
 #include "foundation/boot/pre_loader.hpp"
 #include "foundation/camera/camera_manager.hpp"
 #include "playtest/level_solution.hpp"
+#include "playtest/screen_reader.hpp"
 #include "puzzle/input/input_manager.hpp"
 #include "puzzle/item/item_data.hpp"
 #include "puzzle/level/gameplay_controller.hpp"
@@ -30,6 +31,22 @@ constexpr float kDragStart = 45;
 constexpr float kRiseToDrag = 200;
 constexpr float kScrollStep = 30;
 constexpr float kSteerStep = InputManager::kPixelsPerCell / 2.0F;
+
+// Those furthest along first.
+constexpr std::array kRoadToALevel{
+    "ClientManager.SelectClient",
+    "MainUi.oldEndGameInfo.btnGo",
+    "MainUi.endGameInfo.btnGo",
+    "LevelPass.OnClickNextLevel",
+    "Continue",
+    "GetGoldenItemScreen.OnClickLeaveToHomeDeco",
+    "GetGoldenItemScreen.OnClickLeaveToMainMenu",
+    "GiftPanal.OnClickExitGiftPanal",
+    "GiftPanal.OnClickOpenGift",
+    "HomeNavBarScreen.OnClickLoadGameScene",
+    "menu.home",
+    "HomeDecorationManager.GoBackToMainMenu",
+};
 
 [[noreturn]] void Fail(std::string_view what, const ItemData& item) {
     throw std::runtime_error(fmt::format("could not {} {}", what, item.GetObject().name));
@@ -80,6 +97,17 @@ std::optional<Vec2> PickPoint(const ItemData& item) {
         if (Picks(item, point) && (item.isCheLi || point.y < kShelfLine)) return point;
     }
     return std::nullopt;
+}
+
+void StepTowardsALevel(Driver& driver) {
+    for (const char* name : kRoadToALevel) {
+        const std::optional<SeenControl> control = FindControl(name);
+        if (control && control->IsUsable()) {
+            driver.Tap(control->point);
+            return;
+        }
+    }
+    driver.Press(Key::Escape);
 }
 
 void LevelPlayer::WaitUntilPlayable() {
@@ -144,7 +172,10 @@ void LevelPlayer::MoveBy(Vec2 pixels) {
 void LevelPlayer::Lift(Item item) {
     _pointer = Reach(item);
     _driver.Down(_pointer);
-    MoveBy({0, PreLoader::abTestsConfig->AddRemoveItem && !item->isCheLi ? kRiseToDrag : kDragStart});
+    // In steps, as a finger moves: one long jump could leave the item behind in the first frame.
+    constexpr int kSteps = 3;
+    const float rise = PreLoader::abTestsConfig->AddRemoveItem && !item->isCheLi ? kRiseToDrag : kDragStart;
+    for (int step = 0; step < kSteps; ++step) MoveBy({0, rise / kSteps});
     if (LevelInPlay().liftedItem == item) return;
     _driver.Up();
     Fail("lift", *item);
@@ -176,14 +207,20 @@ void LevelPlayer::TakeOut(Item item) {
 
 int LevelPlayer::Solve(int most) {
     WaitUntilPlayable();
+    const Handle<SceneData> level = GameplayController::instance().sceneData;
     int placed = 0;
-    for (const auto& [item, pose, cell] : SolutionOf(LevelInPlay())) {
-        if (placed == most || !IsLevelPlayable()) break;
-        if (item->isCheLi) continue;
-        for (int taps = 0; taps < kTurnsInACircle && item->Offsets() != pose; ++taps) Turn(item);
-        Place(item, cell.x, cell.z);
-        if (!item->isCheLi || CellOf(*item) != cell) Fail("find the solution's place free for", *item);
-        ++placed;
+    try {
+        for (const auto& [item, pose, cell] : SolutionOf(*level)) {
+            if (placed == most || !IsLevelPlayable()) break;
+            if (item->isCheLi) continue;
+            for (int taps = 0; taps < kTurnsInACircle && item->Offsets() != pose; ++taps) Turn(item);
+            Place(item, cell.x, cell.z);
+            if (!item->isCheLi || CellOf(*item) != cell) Fail("find the solution's place free for", *item);
+            ++placed;
+        }
+    } catch (const std::exception&) {
+        // A level can end under the hand, skipped by a video say, and leave with its items.
+        if (level && level == GameplayController::instance().sceneData && IsLevelPlayable()) throw;
     }
     return placed;
 }

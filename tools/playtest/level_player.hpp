@@ -17,6 +17,10 @@ engine::Int3 CellOf(const ItemData& item);
 /// A point of the screen at which a press picks the item, if there is one.
 std::optional<engine::Vec2> PickPoint(const ItemData& item);
 
+/// Taps the control that leads furthest towards a level from wherever play has left off, or presses Escape where no
+/// control does.
+void StepTowardsALevel(Driver& driver);
+
 /// A hand that plays the level under any of the controls. It reads the game to see what its moves did, and changes
 /// it only through the pointer. What it cannot do throws `std::runtime_error`.
 class LevelPlayer {
@@ -37,7 +41,7 @@ public:
     void TakeOut(Item item);
 
     /// Packs up to that many more items by the level's known solution, and says how many it did. It stops early
-    /// when the level ends.
+    /// when the level ends, even in the middle of a move.
     int Solve(int most = std::numeric_limits<int>::max());
 
 private:

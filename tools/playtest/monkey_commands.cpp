@@ -1,6 +1,7 @@
 #include "playtest/commands.hpp"
 
 #include "engine/core/clock.hpp"
+#include "playtest/level_player.hpp"
 #include "playtest/screen_reader.hpp"
 #include "puzzle/level/gameplay_controller.hpp"
 #include "puzzle/level/scene_data.hpp"
@@ -29,8 +30,8 @@ public:
             void (Monkey::*make)();
         };
         static constexpr Move kMoves[] = {
-            {45, &Monkey::Tap},   {32, &Monkey::Drag}, {10, &Monkey::DoubleTap},
-            {5, &Monkey::Escape}, {4, &Monkey::Pause}, {4, &Monkey::ChangeAds},
+            {41, &Monkey::Tap},  {30, &Monkey::Drag},     {10, &Monkey::DoubleTap}, {5, &Monkey::Escape},
+            {4, &Monkey::Pause}, {4, &Monkey::ChangeAds}, {4, &Monkey::Pack},       {2, &Monkey::Onwards},
         };
         int roll = _chance.Range(0, 100);
         const Move* move = kMoves;
@@ -56,6 +57,21 @@ private:
     }
 
     void Escape() { _driver.Press(Key::Escape); }
+
+    // Now and then as a player who knows the way, so that the levels and what follows them are played as well as the
+    // menus.
+    void Onwards() { StepTowardsALevel(_driver); }
+
+    // Some items by the level's solution, so that levels are won too. Where the monkey's own items stand in the way the
+    // hand gives up, which is no fault of the game.
+    void Pack() {
+        constexpr int kMostItems = 40;
+        if (!IsLevelPlayable()) return;
+        try {
+            LevelPlayer(_driver).Solve(_chance.Range(1, kMostItems));
+        } catch (const std::runtime_error&) {
+        }
+    }
 
     void Pause() {
         _driver.GetHost().SetPaused(true);
@@ -114,7 +130,7 @@ void Play(Driver& driver, Arguments& arguments, Json&) {
 }
 
 constexpr Command kCommands[] = {
-    {"monkey", "S", "S seconds of seeded taps, drags, Escape presses, pauses and ad outcomes", Play},
+    {"monkey", "S", "S seconds of seeded taps, drags, Escape presses, pauses, ad outcomes and packing", Play},
 };
 
 }  // namespace

@@ -80,6 +80,9 @@ void InputManager::Lift() {
     if (std::exchange(level.liftedItem, selectedItem) == selectedItem) return;
     if (selectedItem->isCheLi) {
         level.SetSceneBoxType(selectedItem, BoxInfo::kFree);
+#ifndef NDEBUG
+        level.CheckInvariants();
+#endif
         return;
     }
     PlayMoveFeedback();
