@@ -215,5 +215,13 @@ TEST_F(Boosters, TheShrunkBarDrawsItsButtonsTogetherAndUpAndHoldsThem) {
     EXPECT_TRUE(Bar().inUse);
 }
 
+TEST_F(Boosters, TheBarLeavesWithTheGamePanelWhenTheLevelIsWon) {
+    Start(6, 0, /*introduced=*/true);
+    EXPECT_TRUE(Bar().buttonsParent->IsActive());
+    Run("solve");
+    Wait(2);
+    EXPECT_FALSE(Bar().buttonsParent->IsActive());
+}
+
 }  // namespace
 }  // namespace playtest

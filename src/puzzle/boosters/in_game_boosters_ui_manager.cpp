@@ -8,6 +8,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/layout/line_layout.hpp"
+#include "foundation/events/event_center.hpp"
 #include "foundation/save/game_data_meta.hpp"
 #include "foundation/save/progress.hpp"
 #include "puzzle/boosters/boosters_logic.hpp"
@@ -54,7 +55,13 @@ DESCRIBE(InGameBoostersUIManager) {
                OnClickExitBooster, BombColorActivated, ShrinkBoosterUI);
 }
 
-void InGameBoostersUIManager::OnStart() { Prepare(); }
+void InGameBoostersUIManager::OnStart() {
+    Prepare();
+    // A won truck drives off over an empty road, and the buttons leave with the game panel.
+    EventCenter::AddListener(EGameEvent::Scene_Clearance, this, &InGameBoostersUIManager::HideBar);
+}
+
+void InGameBoostersUIManager::HideBar() { buttonsParent->SetActive(false); }
 
 void InGameBoostersUIManager::Prepare() {
     if (std::exchange(_isPrepared, true)) return;

@@ -95,6 +95,7 @@ private:
     void OnStart() override;
     /// The bar may be hidden at the start, behind the customers, and asked to act all the same.
     void Prepare();
+    void HideBar();
     void OnClickBooster(InGameBooster booster);
     void Introduce(InGameBooster booster);
     engine::Routine Shrink();
