@@ -1,3 +1,4 @@
+#include "engine/render/camera.hpp"
 #include "scenarios/home_scenario.hpp"
 #include "screens/customers/client_manager.hpp"
 #include "screens/home/golden_item_manager.hpp"
@@ -63,6 +64,24 @@ TEST_F(GoldenItems, AMissedOneIsMadeUpForByAVideoAndLeadsHome) {
     TakeJob();
     EXPECT_EQ(GildedItems(), 0);
     EXPECT_FALSE(Offers(kHomeButton));
+}
+
+TEST_F(GoldenItems, TheHintStaysWhollyOnScreenAtEitherEndOfTheShelf) {
+    // Small items, so that the golden one can be scrolled to either edge of the screen.
+    const std::string cube = Block(1, 1, 1);
+    ProvideLevel("2_2_3", {cube, cube, cube, cube, cube, cube, cube, cube, cube, cube, cube, cube}, /*copies=*/3);
+    Play(3, kFlag);
+    const auto& hint = *Find<GoldenItemHint>();
+    for (const char* drag : {"drag 800 420 100 420 1", "drag 100 420 1000 420 0.3"}) {
+        Run(drag);
+        Wait(1);
+        const Rect rect = hint.panel->LocalRect();
+        const Camera& camera = *Camera::Main();
+        const float left = camera.WorldToScreenPoint(hint.panel->ToWorld({rect.min.x, 0, 0})).x;
+        const float right = camera.WorldToScreenPoint(hint.panel->ToWorld({rect.max.x, 0, 0})).x;
+        EXPECT_GE(left, 0) << drag;
+        EXPECT_LE(right, 1080) << drag;
+    }
 }
 
 TEST_F(GoldenItems, TheOfferCanBeDeclinedAndAVisitHomeKeepsTheCustomer) {

@@ -33,7 +33,7 @@ constexpr int kTeachingShelfIndex = 4;
 }  // namespace
 
 DESCRIBE(GoldenItemHint) {
-    FIELDS(bubble);
+    FIELDS(bubble, panel);
     STATE(myItem);
 }
 
@@ -45,7 +45,29 @@ void GoldenItemHint::OnLateUpdate() {
     GetObject().SetPosition(myItem->mr->GetObject().Position());
     const Bounds bounds = myItem->mr->WorldBounds();
     bubble->SetPosition({bounds.Center().x, bounds.max.y, bounds.Center().z});
-    if (const auto camera = Camera::Main()) bubble->SetRotation(camera->GetObject().Rotation());
+    const auto camera = Camera::Main();
+    if (!camera) return;
+    bubble->SetRotation(camera->GetObject().Rotation());
+    KeepOnScreen(*camera);
+}
+
+// An item at the shelf's end would put half the bubble off the screen: slide the panel sideways, the tail with it,
+// until it is whole. The measure is taken with the panel centred, so the slide never feeds on itself.
+void GoldenItemHint::KeepOnScreen(const Camera& camera) {
+    constexpr float kMargin = 24;
+    constexpr float kScreenWidth = 1080;
+    const float height = panel->AnchoredPosition().y;
+    panel->SetAnchoredPosition({0, height});
+    const Rect rect = panel->LocalRect();
+    const float left = camera.WorldToScreenPoint(panel->ToWorld({rect.min.x, 0, 0})).x;
+    const float right = camera.WorldToScreenPoint(panel->ToWorld({rect.max.x, 0, 0})).x;
+    if (right <= left) return;
+    float slide = 0;
+    if (left < kMargin)
+        slide = kMargin - left;
+    else if (right > kScreenWidth - kMargin)
+        slide = kScreenWidth - kMargin - right;
+    panel->SetAnchoredPosition({slide * rect.Size().x / (right - left), height});
 }
 
 DESCRIBE(GoldenItemManager) {

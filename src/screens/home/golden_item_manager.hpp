@@ -4,6 +4,9 @@
 #include "engine/scene/object.hpp"
 #include "foundation/singletons/scene_singleton.hpp"
 
+namespace engine {
+class Camera;
+}
 class BlackoutFader;
 class GameDataMeta;
 class ItemData;
@@ -25,9 +28,12 @@ public:
     engine::Handle<ItemData> myItem;
     /// Kept over the middle of the item's top, upright on the screen.
     engine::Handle<engine::Object> bubble;
+    /// The card inside it, kept wholly on the screen.
+    engine::Handle<engine::Object> panel;
 
 private:
     void OnLateUpdate() override;
+    void KeepOnScreen(const engine::Camera& camera);
 };
 
 /// Turns one item of every third level to gold, and pays packages when it is packed. Without the meta flow it also
