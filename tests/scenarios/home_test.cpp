@@ -62,6 +62,18 @@ TEST_F(Home, FailedVideosGrantNothing) {
     WaitForScene("MainMenu");
 }
 
+TEST_F(Home, APlacedPiecesPaintButtonStepsAsideWhileASpotIsPicked) {
+    constexpr const char* kPaint = "Furniture.OnClickOpenVarinatWindow";
+    Visit(R"("availableFurniture": 3)");
+    Furnish();
+    Furnish();
+    WaitUntil([] { return Offers(kPaint); }, "the sofa's paint button");
+    OpenPackage();
+    EXPECT_FALSE(Offers(kPaint));
+    TapSpot(0);
+    WaitUntil([] { return Offers(kPaint); }, "the paint button back");
+}
+
 TEST_F(Home, AVariantEarnedByAVideoSurvivesQuitting) {
     const auto shownVariant = [] {
         const auto piece = *std::ranges::find_if(Room().furnitures, [](auto each) { return each->hasVariations; });

@@ -57,10 +57,19 @@ Handle<Furniture> RoomDecoration::GetNextFurnitureToUnlock() const {
 
 void RoomDecoration::LoadPlaceHolders() {
     if (const auto next = GetNextFurnitureToUnlock()) next->ShowPlaceHolders(true);
+    ShowPaintButtons(false);
 }
 
 void RoomDecoration::HidePlaceHolders() {
     if (const auto next = GetNextFurnitureToUnlock()) next->ShowPlaceHolders(false);
+    ShowPaintButtons(true);
+}
+
+// A placed piece's paint button floats where the next piece's spots may be: it would hide a spot and take its tap.
+void RoomDecoration::ShowPaintButtons(bool shown) {
+    for (int index = 0; index <= lastUnlockedFurnitureIndex && index < std::ssize(furnitures); ++index) {
+        if (furnitures[index]->variationsButton) furnitures[index]->variationsButton->SetActive(shown);
+    }
 }
 
 void RoomDecoration::UnlockNextFurniture(int spawnPosIndex) {

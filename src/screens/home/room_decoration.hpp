@@ -38,6 +38,7 @@ private:
     void OnStart() override;
     /// Moves the save record to the next room, or the next home.
     RoomClearScreen::Cleared MoveOn();
+    void ShowPaintButtons(bool shown);
     engine::Routine Celebrate(RoomClearScreen::Cleared choice);
 
     engine::Handle<GameDataMeta> _GameDataMeta;
