@@ -156,6 +156,21 @@ void Texture::Write(Size corner, Size size, const void* pixels) {
                     GL_UNSIGNED_BYTE, pixels);
 }
 
+std::vector<std::uint8_t> Texture::Read(Size corner, Size size) const {
+    constexpr std::size_t kBytesPerTexel = 4;
+    std::vector<std::uint8_t> texels(kBytesPerTexel * static_cast<std::size_t>(size.x) *
+                                     static_cast<std::size_t>(size.y));
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    const Name source(Kind::Framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.Id());
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _name.Id(), 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    return texels;
+}
+
 void Texture::Bind(int unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, _name.Id());

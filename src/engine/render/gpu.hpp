@@ -99,6 +99,8 @@ public:
 
     // `pixels` holds tightly packed rows.
     void Write(Size corner, Size size, const void* pixels);
+    // The texels of the rectangle in tightly packed rows, as `Write` takes them. Only for `Rgba`.
+    std::vector<std::uint8_t> Read(Size corner, Size size) const;
     void Bind(int unit = 0) const;
 
     Size Dimensions() const { return _size; }

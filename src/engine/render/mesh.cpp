@@ -24,8 +24,9 @@ void Mesh::Append(const Mesh& other, const Mat4& pose, Vec4 tint) {
         const Vec3 normal = normalMatrix * vertex.normal;
         if (normal != Vec3(0)) vertex.normal = glm::normalize(normal);
         for (int channel = 0; tints && channel < 4; ++channel) {
+            // Rounds half away from zero, as std::lround does, without a call: in double the sum is exact.
             const float tinted = static_cast<float>(vertex.color[channel]) * tint[channel];
-            vertex.color[channel] = static_cast<std::uint8_t>(std::lround(tinted));
+            vertex.color[channel] = static_cast<std::uint8_t>(static_cast<double>(tinted) + 0.5);
         }
         vertices.push_back(vertex);
     }

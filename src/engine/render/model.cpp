@@ -33,6 +33,8 @@ Mesh Tessellate(const Solid& solid, Detail detail) {
     const Mesh shape = shapes::Tessellate(solid.shape, {magnification, detail == Detail::Shadow});
     Mesh mesh;
     mesh.vertices.reserve(shape.vertices.size());
+    mesh.opaque.reserve(shape.opaque.size());
+    mesh.translucent.reserve(shape.translucent.size());
     mesh.Append(shape, solid.pose, solid.color);
     return mesh;
 }
@@ -127,7 +129,16 @@ Mesh Merge(const std::vector<Solid>& solids, Detail detail) {
     merged.vertices.reserve(vertices);
     merged.opaque.reserve(indices[0]);
     merged.translucent.reserve(indices[1]);
-    for (const Piece& piece : pieces) merged.Append(piece.mesh, Mat4(1));
+    // The pieces are already in place: only their normals are made unit length again, as a pose would.
+    for (const Piece& piece : pieces) {
+        const auto first = static_cast<std::uint32_t>(merged.vertices.size());
+        for (Vertex vertex : piece.mesh.vertices) {
+            if (vertex.normal != Vec3(0)) vertex.normal = glm::normalize(vertex.normal);
+            merged.vertices.push_back(vertex);
+        }
+        AppendTriangles(merged.opaque, piece.mesh.opaque, first, false);
+        AppendTriangles(merged.translucent, piece.mesh.translucent, first, false);
+    }
     return merged;
 }
 

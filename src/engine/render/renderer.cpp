@@ -11,6 +11,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace engine {
 namespace {
@@ -30,6 +34,15 @@ bool DrawsInSoftware() {
     return name != nullptr && std::string_view(name).starts_with("llvmpipe");
 }
 
+// The driver's pictures are large and come and go with the screens. Once a few have been freed, glibc would serve
+// them from its heap and keep their pages after they are freed; mapped apart, each gives its memory back at once.
+void ReturnLargeBlocks() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 // `area` is in shares of the picture.
 Viewport PixelsOf(const Rect& area, gpu::Size size) {
     const gpu::Size corner = glm::round(area.min * Vec2(size));
@@ -40,7 +53,7 @@ Viewport PixelsOf(const Rect& area, gpu::Size size) {
 }  // namespace
 
 struct Renderer::Resources {
-    explicit Resources(RenderStats& stats) : painter(stats) {}
+    explicit Resources(RenderStats& stats) : painter(stats) { ReturnLargeBlocks(); }
 
     ViewPainter painter;
     std::optional<gpu::Target> frame;

@@ -82,6 +82,18 @@ TEST_F(ModelTest, PartsNestRepeatMirrorAndInheritColours) {
     EXPECT_FLOAT_EQ(model->Extent().min.y, 8);
 }
 
+TEST(MeshTest, ATintRoundsEachChannelToTheNearestHalfUp) {
+    Mesh white;
+    white.vertices.push_back({.position = Vec3(0), .normal = Vec3(0, 2, 0), .color = {255, 1, 3, 200}});
+    Mesh tinted;
+    tinted.Append(white, Mat4(1), Vec4(0.5F, 0.5F, 0.5F, 0.25F));
+    tinted.Append(white, Mat4(1), Vec4(0.999F, 0.2F, 1.5F, -1));
+    ASSERT_EQ(tinted.vertices.size(), 2U);
+    EXPECT_EQ(tinted.vertices[0].color, (std::array<std::uint8_t, 4>{128, 1, 2, 50}));
+    EXPECT_EQ(tinted.vertices[1].color, (std::array<std::uint8_t, 4>{255, 0, 3, 0}));
+    EXPECT_EQ(tinted.vertices[0].normal, Vec3(0, 1, 0));
+}
+
 TEST_F(ModelTest, DropsOnlyWhatCannotBeSeen) {
     const auto door = Build(R"({"parts": [{"box": 2}, {"box": [1, 1, 0.05], "at": [0, 0, -1]}]})");
     EXPECT_EQ(door->MeshAt(Detail::Fine)->TriangleCount(), 22);

@@ -132,6 +132,23 @@ TEST_F(CanvasTest, SpritesStandUprightKeepTheirAspectAndTheirSlices) {
     EXPECT_EQ(At(-360, -210), "#FFFF00");
 }
 
+TEST_F(CanvasTest, PicturesSurviveTheAtlasGrowing) {
+    Provide("Assets/flag.svg", R"(<svg width="80" height="80"><rect width="80" height="80" fill="#FFFFFF"/>
+        <rect width="20" height="20" fill="#FF0000"/></svg>)");
+    Provide("Assets/post.svg", R"(<svg width="20" height="100"><rect width="20" height="100" fill="#0000FF"/></svg>)");
+    const Handle<Object> ground = Show(R"({"rect": {"at": [0, 400], "size": [800, 400]},
+                                           "Image": {"sprite": "Assets/flag.svg"}})");
+    EXPECT_EQ(At(-150, 550), "#FF0000");
+    // Taller than the rows that the atlas's texture first holds, so that it must grow under the flag.
+    Make(R"({"rect": {"at": [0, -400], "size": [200, 1100]}, "Image": {"sprite": "Assets/post.svg"}})")
+        ->SetParent(ground);
+    Redraw();
+    EXPECT_EQ(At(-150, 550), "#FF0000");
+    EXPECT_EQ(At(-150, 250), "#FFFFFF");
+    EXPECT_EQ(At(0, -400), "#0000FF");
+    EXPECT_EQ(At(0, -850), "#0000FF");
+}
+
 TEST_F(CanvasTest, APlateHasItsLayersInTheirPlaces) {
     Show(R"({"rect": {"size": [800, 400]}, "Plate": {"color": "#00FF00", "radius": 100, "border": 20,
         "borderColor": "#FF0000", "lip": 40, "lipShade": "#808080", "gloss": 20}})");

@@ -59,6 +59,14 @@ Atlas::Shelf* Atlas::ShelfFor(int width, int height) {
     return &_shelves.emplace_back(Shelf{top, wanted, 0});
 }
 
+std::vector<Atlas::Area> Atlas::UsedAreas() const {
+    std::vector<Area> areas;
+    for (const Shelf& shelf : _shelves) {
+        if (shelf.used > 0) areas.push_back({0, shelf.y, shelf.used, shelf.height});
+    }
+    return areas;
+}
+
 void Atlas::Clear(int size) {
     _size = size;
     _shelves.clear();

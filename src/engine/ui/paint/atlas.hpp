@@ -46,6 +46,18 @@ public:
     explicit Atlas(int size) : _size(size) {}
 
     int Size() const { return _size; }
+    /// A rectangle of texels that holds pictures.
+    struct Area {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+
+    /// The rows from the top down to the foot of the last shelf: no picture lies below them.
+    int UsedRows() const { return _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height; }
+    /// Every texel of a living picture lies in one of these, which do not overlap.
+    std::vector<Area> UsedAreas() const;
 
     const AtlasRegion* Find(const AtlasKey& key) const;
     /// Null when there is no room.

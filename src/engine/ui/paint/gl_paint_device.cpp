@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 #include "engine/render/renderer.hpp"
 
 namespace engine {
@@ -11,10 +13,12 @@ constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec4 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
+// The atlas's side over the rows that the texture holds, a power of two.
+uniform float rowScale;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-    vUv = uv;
+    vUv = vec2(uv.x, uv.y * rowScale);
     vColor = color;
     // A canvas has no depth, and must not be lost to a camera's near or far plane.
     gl_Position = vec4(position.xy, 0.0, position.w);
@@ -29,6 +33,15 @@ void main() {
     pixel = texture(atlas, vUv) * vColor;
 })";
 
+// Rows of the atlas's texture at the least.
+constexpr int kFewestRows = 256;
+
+int RowsFor(const Atlas& atlas) {
+    int rows = kFewestRows;
+    while (rows < atlas.UsedRows()) rows *= 2;
+    return std::min(rows, atlas.Size());
+}
+
 }  // namespace
 
 GlPaintDevice::GlPaintDevice(Renderer& renderer)
@@ -40,13 +53,18 @@ GlPaintDevice::GlPaintDevice(Renderer& renderer)
 
 void GlPaintDevice::Draw(const std::vector<PaintVertex>& vertices, std::span<const std::uint32_t> indices,
                          Atlas& atlas) {
-    const gpu::Size size{atlas.Size()};
-    if (!_texture || _texture->Dimensions() != size) _texture.emplace(size, gpu::Texture::Format::Rgba);
+    const gpu::Size size{atlas.Size(), RowsFor(atlas)};
+    if (!_texture || _texture->Dimensions().x != size.x) {
+        _texture.emplace(size, gpu::Texture::Format::Rgba);
+    } else if (_texture->Dimensions().y < size.y) {
+        Grow(atlas, size);
+    }
     for (const Atlas::Upload& upload : atlas.TakeUploads()) {
         _texture->Write({upload.x, upload.y}, {upload.bitmap.width, upload.bitmap.height}, upload.bitmap.texels.data());
     }
 
     _program.Use();
+    _program.Set("rowScale", static_cast<float>(size.x) / static_cast<float>(_texture->Dimensions().y));
     _texture->Bind();
     _geometry.Upload(vertices, indices);
     glEnable(GL_BLEND);
@@ -54,6 +72,28 @@ void GlPaintDevice::Draw(const std::vector<PaintVertex>& vertices, std::span<con
     _geometry.Draw(0, indices.size());
     glDisable(GL_BLEND);
     _renderer.Stats().Count(indices.size() / 3);
+}
+
+// The texture holds only the rows that the shelves have reached, as a screen seldom fills the atlas: a whole square
+// would be a good part of the memory that the game needs. It grows by doubling. The shelves' pictures, a small part
+// of the rows, wait in memory meanwhile, so that the old and the new texture are never held at once.
+void GlPaintDevice::Grow(const Atlas& atlas, gpu::Size size) {
+    struct Kept {
+        gpu::Size corner;
+        gpu::Size size;
+        std::vector<std::uint8_t> texels;
+    };
+    std::vector<Kept> kept;
+    const int rows = _texture->Dimensions().y;
+    for (const Atlas::Area& area : atlas.UsedAreas()) {
+        // Lower rows belong to pictures still waiting to be written.
+        const gpu::Size corner{area.x, area.y};
+        const gpu::Size extent{area.width, std::min(area.y + area.height, rows) - area.y};
+        if (extent.y > 0) kept.push_back({corner, extent, _texture->Read(corner, extent)});
+    }
+    _texture.reset();
+    _texture.emplace(size, gpu::Texture::Format::Rgba);
+    for (const Kept& area : kept) _texture->Write(area.corner, area.size, area.texels.data());
 }
 
 void GlPaintDevice::Blur(float radius) { _renderer.Blur(radius); }

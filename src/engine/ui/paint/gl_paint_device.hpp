@@ -19,6 +19,8 @@ public:
     void DrawPreview(const Preview& preview, const std::optional<Rect>& pixelClip) override;
 
 private:
+    void Grow(const Atlas& atlas, gpu::Size size);
+
     Renderer& _renderer;
     gpu::Program _program;
     gpu::Geometry _geometry;
