@@ -15,6 +15,8 @@ using namespace engine;
 namespace playtest {
 namespace {
 
+constexpr const char* kFinish = "UIGameManager.OnClickNextButton";
+
 /// One player without a plan: a preset, or a mix of the flags drawn from the seed.
 struct Player {
     std::string preset;
@@ -83,6 +85,7 @@ protected:
             }
             Game().WaitUntil(&IsInPlay, kStepSeconds);
         }
+        WaitUntil(&IsInPlay, "a level that takes moves", kStepSeconds);
     }
 
     /// Takes out what the monkey left in the truck, each time an item that can be seen, from the top down.
@@ -114,7 +117,12 @@ protected:
                 if (tries == kMostTries) throw;
             }
         }
-        WaitUntil([] { return !Find<MainUi>()->IsPlaying(); }, "the level to end");
+        // A crunched item has no place in the solution. Under the meta flow what is packed is enough, and the level
+        // is finished by hand.
+        constexpr double kEndSeconds = 3;
+        const auto isOver = [] { return !Find<MainUi>()->IsPlaying(); };
+        if (!Game().WaitUntil(isOver, kEndSeconds) && FindControl(kFinish)) Click(kFinish);
+        WaitUntil(isOver, "the level to end");
         const auto state = GameController::instance().state();
         EXPECT_TRUE(state == GameController::GameState::GameplayEnd ||
                     state == GameController::GameState::VictoryScreenView)
