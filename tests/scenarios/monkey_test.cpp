@@ -16,6 +16,7 @@ namespace playtest {
 namespace {
 
 constexpr const char* kFinish = "UIGameManager.OnClickNextButton";
+constexpr const char* kRestart = "UIGameManager.OnClickRestart";
 
 /// One player without a plan: a preset, or a mix of the flags drawn from the seed.
 struct Player {
@@ -115,6 +116,9 @@ protected:
                 break;
             } catch (const std::runtime_error&) {
                 if (tries == kMostTries) throw;
+                // A crunch or a saw may have changed the items so that the solution no longer fits them.
+                if (const std::optional<SeenControl> restart = FindControl(kRestart); restart && restart->IsUsable())
+                    Game().Tap(restart->point);
             }
         }
         // A crunched item has no place in the solution. Under the meta flow what is packed is enough, and the level
