@@ -2,6 +2,7 @@
 #include "engine/ui/pointer_events.hpp"
 #include "foundation/boot/ab_tests_config.hpp"
 #include "foundation/events/event_center.hpp"
+#include "puzzle/boosters/in_game_boosters_ui_manager.hpp"
 #include "puzzle/game/game_controller.hpp"
 #include "puzzle/input/input_manager.hpp"
 #include "scenarios/puzzle_scenario.hpp"
@@ -57,11 +58,13 @@ protected:
         return seconds != nullptr ? std::atof(seconds) : 30;
     }
 
-    /// A level that takes moves, and not behind the end screen of the one before.
+    /// A level that takes moves, and not behind the end screen of the one before, nor held by the booster bar: one of
+    /// its panels or a first-use card takes the pointer from the puzzle.
     static bool IsInGameplay() {
         using enum GameController::GameState;
         const GameController::GameState state = GameController::instance().state();
-        return IsLevelPlayable() && (state == StartView || state == Gameplay);
+        const Handle<InGameBoostersUIManager> bar = InGameBoostersUIManager::sharedInstance();
+        return IsLevelPlayable() && (state == StartView || state == Gameplay) && !(bar && bar->inUse);
     }
 
     /// And with no popup over its shelf.

@@ -130,12 +130,7 @@ SceneData& LevelInPlay() {
     return *level;
 }
 
-bool IsLevelPlayable() {
-    if (!GameplayController::instance().sceneData || !InputManager::instance().GetHandleInput()) return false;
-    // Under the meta flow the booster bar takes the pointer from the puzzle while one of its panels or cards is open.
-    const Handle<InGameBoostersUIManager> bar = InGameBoostersUIManager::sharedInstance();
-    return !(PreLoader::abTestsConfig->GameMeta && bar && bar->inUse);
-}
+bool IsLevelPlayable() { return GameplayController::instance().sceneData && InputManager::instance().GetHandleInput(); }
 
 Int3 CellOf(const ItemData& item) {
     return {glm::round(item.GetObject().Position() - LevelInPlay().sceneBoxRoot->Position())};
