@@ -49,6 +49,19 @@ TEST_F(Home, PackagesAreSpentOneByOneAndOneMoreIsOfferedOnce) {
     EXPECT_FALSE(pieces[3]->model->IsActive());
 }
 
+// The way to a level, which the scripts and the monkey share, opens what waits and places it as a player would.
+TEST_F(Home, TheWayToALevelPlacesThePackagedPiecesBeforeItLeaves) {
+    Visit(R"("availableFurniture": 2)");
+    constexpr int kMostSteps = 20;
+    constexpr double kStepSeconds = 2;
+    for (int step = 0; step < kMostSteps && HomeDecorationManager::sharedInstace(); ++step) {
+        StepTowardsALevel(Game());
+        Wait(kStepSeconds);
+    }
+    EXPECT_FALSE(HomeDecorationManager::sharedInstace()) << "still at home";
+    EXPECT_EQ(Stored("availableFurniture").AsInt(), 0);
+}
+
 TEST_F(Home, FailedVideosGrantNothing) {
     Visit(R"("availableFurniture": 1)");
     Run("ads fail");

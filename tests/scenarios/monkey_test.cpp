@@ -2,6 +2,7 @@
 #include "engine/ui/pointer_events.hpp"
 #include "foundation/boot/ab_tests_config.hpp"
 #include "foundation/events/event_center.hpp"
+#include "puzzle/boosters/in_game_boosters_ui_manager.hpp"
 #include "puzzle/game/game_controller.hpp"
 #include "puzzle/input/input_manager.hpp"
 #include "scenarios/puzzle_scenario.hpp"
@@ -14,6 +15,9 @@ using namespace engine;
 
 namespace playtest {
 namespace {
+
+constexpr const char* kFinish = "UIGameManager.OnClickNextButton";
+constexpr const char* kRestart = "UIGameManager.OnClickRestart";
 
 /// One player without a plan: a preset, or a mix of the flags drawn from the seed.
 struct Player {
@@ -54,11 +58,13 @@ protected:
         return seconds != nullptr ? std::atof(seconds) : 30;
     }
 
-    /// A level that takes moves, and not behind the end screen of the one before.
+    /// A level that takes moves, and not behind the end screen of the one before, nor held by the booster bar: one of
+    /// its panels or a first-use card takes the pointer from the puzzle.
     static bool IsInGameplay() {
         using enum GameController::GameState;
         const GameController::GameState state = GameController::instance().state();
-        return IsLevelPlayable() && (state == StartView || state == Gameplay);
+        const Handle<InGameBoostersUIManager> bar = InGameBoostersUIManager::sharedInstance();
+        return IsLevelPlayable() && (state == StartView || state == Gameplay) && !(bar && bar->inUse);
     }
 
     /// And with no popup over its shelf.
@@ -83,6 +89,7 @@ protected:
             }
             Game().WaitUntil(&IsInPlay, kStepSeconds);
         }
+        WaitUntil(&IsInPlay, "a level that takes moves", kStepSeconds);
     }
 
     /// Takes out what the monkey left in the truck, each time an item that can be seen, from the top down.
@@ -112,9 +119,17 @@ protected:
                 break;
             } catch (const std::runtime_error&) {
                 if (tries == kMostTries) throw;
+                // A crunch or a saw may have changed the items so that the solution no longer fits them.
+                if (const std::optional<SeenControl> restart = FindControl(kRestart); restart && restart->IsUsable())
+                    Game().Tap(restart->point);
             }
         }
-        WaitUntil([] { return !Find<MainUi>()->IsPlaying(); }, "the level to end");
+        // A crunched item has no place in the solution. Under the meta flow what is packed is enough, and the level
+        // is finished by hand.
+        constexpr double kEndSeconds = 3;
+        const auto isOver = [] { return !Find<MainUi>()->IsPlaying(); };
+        if (!Game().WaitUntil(isOver, kEndSeconds) && FindControl(kFinish)) Click(kFinish);
+        WaitUntil(isOver, "the level to end");
         const auto state = GameController::instance().state();
         EXPECT_TRUE(state == GameController::GameState::GameplayEnd ||
                     state == GameController::GameState::VictoryScreenView)

@@ -1,14 +1,19 @@
 #include "playtest/level_player.hpp"
 
+#include "engine/render/camera.hpp"
+#include "engine/scene/world.hpp"
 #include "engine/ui/pointer_events.hpp"
 #include "foundation/boot/pre_loader.hpp"
 #include "foundation/camera/camera_manager.hpp"
 #include "playtest/level_solution.hpp"
 #include "playtest/screen_reader.hpp"
+#include "puzzle/boosters/in_game_boosters_ui_manager.hpp"
 #include "puzzle/input/input_manager.hpp"
 #include "puzzle/item/item_data.hpp"
 #include "puzzle/level/gameplay_controller.hpp"
 #include "puzzle/level/scene_data.hpp"
+#include "screens/home/furniture_place_holder.hpp"
+#include "screens/home/home_decoration_manager.hpp"
 
 using namespace engine;
 
@@ -34,6 +39,7 @@ constexpr float kSteerStep = InputManager::kPixelsPerCell / 2.0F;
 
 // Those furthest along first.
 constexpr std::array kRoadToALevel{
+    "InGameBoostersUIManager.OnClickExitBooster",
     "ClientManager.SelectClient",
     "MainUi.oldEndGameInfo.btnGo",
     "MainUi.endGameInfo.btnGo",
@@ -43,8 +49,10 @@ constexpr std::array kRoadToALevel{
     "GetGoldenItemScreen.OnClickLeaveToMainMenu",
     "GiftPanal.OnClickExitGiftPanal",
     "GiftPanal.OnClickOpenGift",
+    "GetAnotherFurniturePopup.OnClickClosePopup",
     "HomeNavBarScreen.OnClickLoadGameScene",
     "menu.home",
+    "HomeDecorationManager.OnClickOpenPackage",
     "HomeDecorationManager.GoBackToMainMenu",
 };
 
@@ -69,6 +77,49 @@ Vec2 PointToScrollFrom(float x) {
         if (IsFreeOfUi({x, y})) return {x, y};
     }
     throw std::runtime_error("the shelf is covered");
+}
+
+constexpr std::array kBoosterButtons{"InGameBoostersUIManager.OnClickBooster1",
+                                     "InGameBoostersUIManager.OnClickBooster2",
+                                     "InGameBoostersUIManager.OnClickBooster3"};
+
+std::optional<Vec2> UsablePointOf(std::string_view control) {
+    const std::optional<SeenControl> seen = FindControl(control);
+    if (!seen || !seen->IsUsable()) return std::nullopt;
+    return seen->point;
+}
+
+/// Where to tap to go on with a booster's first-use card, which holds the shelf until the booster has been tried: its
+/// button, and then an item on the shelf, or "use" for the roof.
+std::optional<Vec2> NextOnBoosterCard() {
+    const Handle<InGameBoostersUIManager> bar = InGameBoostersUIManager::sharedInstance();
+    if (!bar || !bar->hasTutorial || !GameplayController::instance().sceneData) return std::nullopt;
+    const InGameBooster booster = bar->currentTutorial;
+    const auto index = static_cast<std::size_t>(booster);
+    if (!bar->tutorials.at(index)->step2->IsActive()) return UsablePointOf(kBoosterButtons.at(index));
+    if (booster == InGameBooster::booster3) return UsablePointOf("InGameBoostersUIManager.OnClickUsePowerUp");
+    for (const Handle<ItemData>& item : LevelInPlay().itemDataList) {
+        if (item->isCheLi || item->isStaticItem) continue;
+        if (const std::optional<Vec2> point = PickPoint(*item)) return point;
+    }
+    return std::nullopt;
+}
+
+/// At home, the piece out of a package waits for a tap on one of its placeholders in the room.
+std::optional<Vec2> SpotToPick() {
+    const Handle<HomeDecorationManager> home = HomeDecorationManager::sharedInstace();
+    if (!home || !home->choosingPosition) return std::nullopt;
+    for (const Handle<FurniturePlaceHolder>& place : Service<World>().FindAll<FurniturePlaceHolder>()) {
+        // The arrow floats over the ghost, and is the part that no other piece stands in front of.
+        const Vec3 tip = place->arrow->Position();
+        for (const Vec3 point : {tip + kUp * 0.6F, tip, place->GetObject().Position()}) {
+            const Vec2 onScreen = glm::round(Vec2(Camera::Main()->WorldToScreenPoint(point)));
+            if (Rect{Vec2(0), kScreenSize}.Contains(onScreen) && IsFreeOfUi(onScreen) &&
+                home->PlaceHolderAt(onScreen) == place)
+                return onScreen;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -100,6 +151,12 @@ std::optional<Vec2> PickPoint(const ItemData& item) {
 }
 
 void StepTowardsALevel(Driver& driver) {
+    for (const auto next : {&NextOnBoosterCard, &SpotToPick}) {
+        if (const std::optional<Vec2> point = next()) {
+            driver.Tap(*point);
+            return;
+        }
+    }
     for (const char* name : kRoadToALevel) {
         const std::optional<SeenControl> control = FindControl(name);
         if (control && control->IsUsable()) {

@@ -18,7 +18,8 @@ engine::Int3 CellOf(const ItemData& item);
 std::optional<engine::Vec2> PickPoint(const ItemData& item);
 
 /// Taps the control that leads furthest towards a level from wherever play has left off, or presses Escape where no
-/// control does.
+/// control does. What waits for a tap elsewhere comes first: a booster's first-use card, and at home the spot for a
+/// piece.
 void StepTowardsALevel(Driver& driver);
 
 /// A hand that plays the level under any of the controls. It reads the game to see what its moves did, and changes
