@@ -27,7 +27,8 @@ solve 4
 wait 1.5
 shot $out/puzzle.png $size
 solve
-wait 5
+# After the coins have flown to their counter.
+wait 10
 shot $out/level-complete.png $size
 COMMANDS
 
