@@ -7,6 +7,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -200,7 +201,9 @@ void SurfacePass::Draw(const DrawItem& item, Range range, const DrawList& list, 
         Mesh sorted = *item.mesh;
         uploaded.curvedIndices = PutFlatLast(sorted);
         uploaded.surface = Upload(sorted);
+        uploaded.extent = item.mesh->Extent();
     }
+    if (Unseen(uploaded.extent, list.view.WorldToClip() * item.pose)) return;
     std::size_t first = 0;
     std::size_t end = item.mesh->opaque.size();
     if (range == Range::Curved) end = uploaded.curvedIndices;
@@ -212,6 +215,21 @@ void SurfacePass::Draw(const DrawItem& item, Range range, const DrawList& list, 
     Prepare(item, range, list, shadows);
     uploaded.surface->Draw(first, end - first);
     _stats.Count((end - first) / 3);
+}
+
+bool SurfacePass::Unseen(const Bounds& extent, const Mat4& toClip) const {
+    if (!_seen || extent.IsEmpty()) return false;
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point = glm::mix(extent.min, extent.max, Vec3(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1));
+        const Vec4 clip = toClip * Vec4(point, 1);
+        // A model that reaches behind the eye is clipped, and cannot be told from its corners.
+        if (clip.w <= 1e-4F) return false;
+        low = glm::min(low, Vec2(clip) / clip.w);
+        high = glm::max(high, Vec2(clip) / clip.w);
+    }
+    return glm::any(glm::lessThan(high, _seen->min)) || glm::any(glm::greaterThan(low, _seen->max));
 }
 
 SurfacePass::Uploaded& SurfacePass::Find(const std::shared_ptr<const Mesh>& mesh) {

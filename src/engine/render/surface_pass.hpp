@@ -22,6 +22,9 @@ public:
     void DrawOpaque(const DrawList& list, const ShadowMap* shadows);
     void DrawTranslucent(const DrawList& list, const ShadowMap* shadows);
     void DrawOutlines(const DrawList& list);
+    // Models that lie wholly outside this part of the view, in its clip space, are left out of the surfaces drawn
+    // from now on: the scissor would discard all their pixels, but only after their triangles had been set up.
+    void LimitTo(const std::optional<Rect>& seen) { _seen = seen; }
 
     void ReleaseDeadMeshes();
 
@@ -30,6 +33,7 @@ private:
         std::weak_ptr<const Mesh> source;
         std::optional<gpu::Geometry> surface;  // curved triangles, then flat ones, then translucent ones
         std::size_t curvedIndices = 0;
+        Bounds extent;  // of the mesh's own vertices
         std::optional<gpu::Geometry> hull;
     };
     enum class Range { Curved, Flat, Opaque, Translucent, All };
@@ -39,11 +43,13 @@ private:
     void DrawSilhouette(const OutlinedGroup& group, const View& view, float width);
     void Draw(const DrawItem& item, Range range, const DrawList& list, const ShadowMap* shadows);
     Uploaded& Find(const std::shared_ptr<const Mesh>& mesh);
+    bool Unseen(const Bounds& extent, const Mat4& toClip) const;
 
     RenderStats& _stats;
     std::map<std::string, gpu::Program> _programs;
     std::optional<gpu::Program> _outline;
     std::unordered_map<const Mesh*, Uploaded> _meshes;
+    std::optional<Rect> _seen;
 };
 
 }  // namespace engine

@@ -128,6 +128,15 @@ DrawList Merged(const DrawList& list) {
     return merged;
 }
 
+// The part of the view's clip space that `clip`, a rectangle of its area, shows, with a margin for rounding.
+Rect Seen(const Viewport& clip, const Viewport& area) {
+    constexpr float kMarginPixels = 2;
+    const Vec2 size(area.width, area.height);
+    const Vec2 low = Vec2(clip.x - area.x, clip.y - area.y) - kMarginPixels;
+    const Vec2 high = Vec2(clip.x - area.x + clip.width, clip.y - area.y + clip.height) + kMarginPixels;
+    return {low / size * 2.0F - 1.0F, high / size * 2.0F - 1.0F};
+}
+
 // The state in which the passes, the sun's map among them, begin.
 void BeginPasses() {
     glDisable(GL_BLEND);
@@ -284,6 +293,7 @@ void ViewPainter::RunPasses(const DrawList& list, const QualityLevel& quality, c
     glClearColor(ground.r, ground.g, ground.b, ground.a);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (wipe || list.backdrop ? GL_COLOR_BUFFER_BIT : 0));
 
+    _surfaces.LimitTo(clip ? std::optional(Seen(*clip, area)) : std::nullopt);
     _surfaces.DrawOpaque(list, shadows);
     if (list.backdrop && list.backdrop->top != list.backdrop->bottom) {
         glFrontFace(GL_CCW);
@@ -292,6 +302,7 @@ void ViewPainter::RunPasses(const DrawList& list, const QualityLevel& quality, c
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     _surfaces.DrawTranslucent(list, shadows);
+    _surfaces.LimitTo(std::nullopt);
     _surfaces.DrawOutlines(list);
     if (!list.particles.empty()) {
         if (!_particles) _particles.emplace(_stats);
