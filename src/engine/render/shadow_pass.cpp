@@ -7,7 +7,9 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -89,10 +91,9 @@ std::optional<ShadowMap> ShadowPass::Draw(const DrawList& list, const QualityLev
     area = Steadied(area, size);
     const Mat4 worldToClip =
         glm::orthoLH_NO(area.min.x, area.max.x, area.min.y, area.max.y, area.min.z, area.max.z) * worldToSun;
-    if (!_target || _target->Dimensions().x != size || worldToClip != _paintedFrom || casters != _painted) {
-        _painted = std::move(casters);
-        _paintedFrom = worldToClip;
-        Paint(worldToClip, size);
+    const bool same = std::ranges::equal(casters, _painted, {}, {}, &Painted::caster);
+    if (!_target || _target->Dimensions().x != size || worldToClip != _paintedFrom || !same) {
+        Paint(std::move(casters), worldToClip, size);
     }
     const Mat4 clipToMap = glm::scale(glm::translate(Mat4(1), Vec3(0.5F)), Vec3(0.5F));
     return ShadowMap{.depth = &_target->Picture(),
@@ -101,14 +102,57 @@ std::optional<ShadowMap> ShadowPass::Draw(const DrawList& list, const QualityLev
                      .taps = quality.softShadows ? 4 : 1};
 }
 
-void ShadowPass::Paint(const Mat4& worldToClip, int size) {
+void ShadowPass::Paint(std::vector<Caster> casters, const Mat4& worldToClip, int size) {
     if (!_program) _program.emplace(kVertex, kFragment);
     if (!_geometry) _geometry = gpu::Geometry(sizeof(Vec3), {{3, 0}});
+    const bool anew = !_target || _target->Dimensions().x != size || worldToClip != _paintedFrom;
     if (!_target || _target->Dimensions().x != size) _target.emplace(gpu::Size(size), gpu::Target::Layout::Shadow);
+
+    // The texels to draw: all but the rim, or those that the casters which changed covered or cover.
+    glm::ivec2 low(kRim);
+    glm::ivec2 high(size - kRim);
+    std::vector<Painted> painted;
+    painted.reserve(casters.size());
+    if (anew) {
+        for (const Caster& caster : casters) painted.push_back(Place(caster, worldToClip, size));
+    } else {
+        std::vector<bool> kept(_painted.size(), false);
+        glm::ivec2 first(size);
+        glm::ivec2 end(0);
+        const auto include = [&](const Painted& entry) {
+            first = glm::min(first, entry.low);
+            end = glm::max(end, entry.high);
+        };
+        // The lists come in the same order from frame to frame, so that each search is short.
+        std::size_t next = 0;
+        for (Caster& caster : casters) {
+            std::size_t found = next;
+            for (std::size_t step = 0; step < _painted.size(); ++step, found = (found + 1) % _painted.size()) {
+                if (!kept[found] && _painted[found].caster == caster) break;
+            }
+            if (found < _painted.size() && !kept[found] && _painted[found].caster == caster) {
+                kept[found] = true;
+                next = (found + 1) % _painted.size();
+                painted.push_back(std::move(_painted[found]));
+            } else {
+                include(painted.emplace_back(Place(caster, worldToClip, size)));
+            }
+        }
+        for (std::size_t index = 0; index < _painted.size(); ++index) {
+            if (!kept[index]) include(_painted[index]);
+        }
+        low = glm::max(low, first);
+        high = glm::min(high, end);
+    }
+    _painted = std::move(painted);
+    _paintedFrom = worldToClip;
+    if (glm::any(glm::lessThanEqual(high, low))) return;
 
     _positions.clear();
     _indices.clear();
-    for (const Caster& caster : _painted) {
+    for (const Painted& entry : _painted) {
+        if (glm::any(glm::lessThanEqual(entry.high, low)) || glm::any(glm::greaterThanEqual(entry.low, high))) continue;
+        const Caster& caster = entry.caster;
         const auto first = static_cast<std::uint32_t>(_positions.size());
         const Mat4 toClip = worldToClip * caster.pose;
         for (const Vertex& vertex : caster.mesh->vertices) _positions.emplace_back(toClip * Vec4(vertex.position, 1));
@@ -117,15 +161,36 @@ void ShadowPass::Paint(const Mat4& worldToClip, int size) {
     _geometry->Upload(_positions, _indices);
 
     _target->Bind();
-    glDisable(GL_SCISSOR_TEST);
-    glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(kRim, kRim, size - 2 * kRim, size - 2 * kRim);
+    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+    if (anew) {
+        glDisable(GL_SCISSOR_TEST);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
+    } else {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
     glFrontFace(GL_CW);
     _program->Use();
     _geometry->Draw(0, _indices.size());
     _stats.Count(_indices.size() / 3);
     glDisable(GL_SCISSOR_TEST);
+}
+
+// The texels that a caster covers, found from its own vertices, with one more all round for rounding.
+ShadowPass::Painted ShadowPass::Place(const Caster& caster, const Mat4& worldToClip, int size) {
+    const Mat4 toClip = worldToClip * caster.pose;
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const Vertex& vertex : caster.mesh->vertices) {
+        const Vec2 clip(toClip * Vec4(vertex.position, 1));
+        low = glm::min(low, clip);
+        high = glm::max(high, clip);
+    }
+    const auto texels = static_cast<float>(size);
+    const glm::ivec2 first = glm::ivec2(glm::floor((low * 0.5F + 0.5F) * texels)) - 1;
+    const glm::ivec2 end = glm::ivec2(glm::ceil((high * 0.5F + 0.5F) * texels)) + 1;
+    return {caster, glm::clamp(first, 0, size), glm::clamp(glm::max(end, first), 0, size)};
 }
 
 }  // namespace engine

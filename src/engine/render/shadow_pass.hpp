@@ -19,7 +19,8 @@ struct ShadowMap {
 };
 
 // Draws the sun's depth map over the stretch of the world that a view shows. All casters go in one draw, and
-// none at all while nothing has moved.
+// none at all while nothing has moved. While the map lies where it lay, only the texels under the casters that came,
+// went or moved are drawn anew, from the casters that reach them.
 class ShadowPass {
 public:
     explicit ShadowPass(RenderStats& stats) : _stats(stats) {}
@@ -28,13 +29,21 @@ public:
     std::optional<ShadowMap> Draw(const DrawList& list, const QualityLevel& quality);
 
 private:
-    void Paint(const Mat4& worldToClip, int size);
+    // A caster as the map last showed it, with the rectangle of texels that it covers.
+    struct Painted {
+        Caster caster;
+        glm::ivec2 low;
+        glm::ivec2 high;
+    };
+
+    void Paint(std::vector<Caster> casters, const Mat4& worldToClip, int size);
+    Painted Place(const Caster& caster, const Mat4& worldToClip, int size);
 
     RenderStats& _stats;
     std::optional<gpu::Target> _target;
     std::optional<gpu::Program> _program;
     std::optional<gpu::Geometry> _geometry;
-    std::vector<Caster> _painted;
+    std::vector<Painted> _painted;
     Mat4 _paintedFrom{0};
     std::vector<Vec3> _positions;
     std::vector<std::uint32_t> _indices;

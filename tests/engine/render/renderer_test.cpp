@@ -235,6 +235,27 @@ TEST_F(RendererTest, WhatChangesInAStillViewIsDrawnAnewAsIfAllWereDrawn) {
     }
 }
 
+TEST_F(RendererTest, AChangeCostsNothingForWhatIsFarFromIt) {
+    const Handle<Object> ball = Instantiate(Handle(&box->GetObject()), yard);
+    ball->Get<ModelRenderer>()->SetModel(Json::Parse(R"({"sphere": 0.6})"));
+    ball->SetPosition({3, 1, -3});
+    // The triangles of a frame in which the box has moved, with the ball beside it or not there at all.
+    const auto afterAStep = [&](bool ballThere) {
+        ball->SetActive(ballThere);
+        box->GetObject().SetPosition({0, 0, 0});
+        Draws();
+        Draws();
+        box->GetObject().SetPosition({-0.2F, 0, 0.1F});
+        Draws();
+        return Service<Renderer>().Stats().triangles;
+    };
+    for (const int level : {0, 2, 4}) {
+        SCOPED_TRACE(level);
+        Service<Quality>().SetLevel(level);
+        EXPECT_EQ(afterAStep(true), afterAStep(false)) << "neither the ball nor its shadow is drawn";
+    }
+}
+
 TEST_F(RendererTest, FogAndGradient) {
     const Handle<Lighting> lighting = yard->Add<Lighting>();
     lighting->fog = {0, 0, 1};
