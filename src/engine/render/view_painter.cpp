@@ -246,16 +246,32 @@ ViewPainter::Still* ViewPainter::FindStill(const DrawList& list, const QualityLe
 void ViewPainter::PaintKept(DrawList list, const QualityLevel& quality, const gpu::Target& target, const Viewport& area,
                             Vec4 tint) {
     const bool still = std::ranges::none_of(list.visible, [](auto& item) { return item.material.look == Look::Gold; });
+    const auto shows = [&](const Kept& entry) {
+        return entry.quality == quality && entry.target.Dimensions() == SizeOf(area) &&
+               entry.list.visible == list.visible;
+    };
     auto kept = std::ranges::find_if(_kept, [&](const Kept& entry) {
-        return still && entry.quality == quality && entry.target.Dimensions() == SizeOf(area) &&
-               entry.list.visible == list.visible && entry.list.view.WorldToClip() == list.view.WorldToClip();
+        return still && shows(entry) && entry.list.view.WorldToClip() == list.view.WorldToClip();
     });
     if (kept == _kept.end()) {
+        // A preview that turns, or shines, shows the models of the last frame anew: it keeps its picture, and from
+        // then on its merged meshes.
+        DrawList merged;
+        kept = std::ranges::find_if(_kept, [&](const Kept& entry) { return !entry.used && shows(entry); });
+        if (kept == _kept.end()) {
+            merged = Merged(list);
+            kept = _kept.insert(_kept.end(),
+                                {gpu::Target(SizeOf(area), Layout::ColorDepth), std::move(list), {}, quality});
+        } else {
+            kept->list = std::move(list);
+            if (kept->merged.empty()) kept->merged = Merged(kept->list).visible;
+            merged = kept->list;
+            merged.visible = kept->merged;
+        }
         const bool scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
         std::array<GLint, 4> scissor{};
         glGetIntegerv(GL_SCISSOR_BOX, scissor.data());
-        kept = _kept.insert(_kept.end(), {gpu::Target(SizeOf(area), Layout::ColorDepth), std::move(list), quality});
-        PaintAlone(Merged(kept->list), quality, kept->target);
+        PaintAlone(merged, quality, kept->target);
         glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
         if (scissored) glEnable(GL_SCISSOR_TEST);
     }

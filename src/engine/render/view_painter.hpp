@@ -37,6 +37,7 @@ private:
     struct Kept {
         gpu::Target target;
         DrawList list;
+        std::vector<DrawItem> merged;  // once painted anew: its models, the opaque ones merged for each material
         QualityLevel quality;
         bool used = true;
     };

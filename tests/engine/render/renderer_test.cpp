@@ -306,6 +306,24 @@ TEST_F(RendererTest, APreviewIsPaintedInOneDrawAndKeptAtItsQuality) {
     EXPECT_THAT(OnScreen({540, 540}), IsAbout(kRed));
 }
 
+TEST_F(RendererTest, ATurningPreviewIsPaintedAsIfItWereNew) {
+    Service<Quality>().SetLevel(2);
+    Camera::Main()->hiddenLayers = {kDefaultLayer};
+    const Handle<Object> subject = LoadTemplate("Assets/yard.template.json");
+    float yaw = 0;
+    TestOverlay overlay([&](Renderer& renderer) {
+        renderer.DrawPreview({.subject = subject.Get(), .area = {{0, 0}, {1080, 1080}}, .yaw = yaw, .turning = true});
+    });
+    for (; yaw < 90; yaw += 30) {
+        SCOPED_TRACE(yaw);
+        const Pixels turned = Drawn(Service<Renderer>());
+        Renderer fresh;
+        fresh.AddOverlay(overlay);
+        EXPECT_TRUE(turned.rgba == Drawn(fresh).rgba);
+        fresh.RemoveOverlay(overlay);
+    }
+}
+
 TEST_F(RendererTest, TheResolutionFactorShrinksOnlyTheTarget) {
     Service<Quality>().SetResolutionFactor(0.5F);
     Service<Renderer>().DrawFrame({200, 400});
