@@ -66,7 +66,7 @@ void DrawLevel(benchmark::State& state) {
     const Handle<Object> dragged = BuildLevel();
     Renderer& renderer = Service<Renderer>();
     const auto draw = [&] {
-        // Something always moves, so that the shadows are drawn anew in every frame.
+        // Something always moves, so that the sun's map is drawn anew round it in every frame.
         dragged->SetLocalEuler(dragged->LocalEuler() + kUp);
         renderer.DrawFrame(kFrameSize);
         renderer.Finish();
