@@ -85,9 +85,12 @@ TEST_F(Boosters, EachDoesItsWorkAndIsSpentOnlyWhenItDoes) {
     EXPECT_EQ(Progress::Gold(), 850);
     EXPECT_TRUE(Effects().selectingAutoFitItem);
     const Item fitted = ItemAt(1);
+    const Vec3 freedSlot = fitted->GetObject().LocalPosition();
     Game().Tap(*PickPoint(*fitted));
     Wait(kEffectSeconds);
     EXPECT_TRUE(fitted->isCheLi);
+    // The shelf closes up behind it, as it does after a drop.
+    EXPECT_EQ(ItemAt(2)->GetObject().LocalPosition(), freedSlot);
     EXPECT_EQ(LevelInPlay().sceneBox.CountOccupied(LevelInPlay().yyyy), 3);
     EXPECT_EQ(Stock(1), 0);
     EXPECT_EQ(UIGameManager::sharedInstance()->levelStars, 2);
