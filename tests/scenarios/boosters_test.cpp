@@ -1,4 +1,6 @@
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/label.hpp"
 #include "foundation/events/event_center.hpp"
 #include "foundation/save/progress.hpp"
 #include "puzzle/boosters/boosters_logic.hpp"
@@ -7,6 +9,8 @@
 #include "screens/hud/tutorial_hint.hpp"
 #include "screens/menu/shop_page.hpp"
 #include "screens/meta/ui_game_manager.hpp"
+
+#include <set>
 
 using namespace engine;
 
@@ -81,9 +85,12 @@ TEST_F(Boosters, EachDoesItsWorkAndIsSpentOnlyWhenItDoes) {
     EXPECT_EQ(Progress::Gold(), 850);
     EXPECT_TRUE(Effects().selectingAutoFitItem);
     const Item fitted = ItemAt(1);
+    const Vec3 freedSlot = fitted->GetObject().LocalPosition();
     Game().Tap(*PickPoint(*fitted));
     Wait(kEffectSeconds);
     EXPECT_TRUE(fitted->isCheLi);
+    // The shelf closes up behind it, as it does after a drop.
+    EXPECT_EQ(ItemAt(2)->GetObject().LocalPosition(), freedSlot);
     EXPECT_EQ(LevelInPlay().sceneBox.CountOccupied(LevelInPlay().yyyy), 3);
     EXPECT_EQ(Stock(1), 0);
     EXPECT_EQ(UIGameManager::sharedInstance()->levelStars, 2);
@@ -100,6 +107,45 @@ TEST_F(Boosters, EachDoesItsWorkAndIsSpentOnlyWhenItDoes) {
     EXPECT_EQ(Stock(2), 1);
     EXPECT_TRUE(Shows("Car is too large"));
     EXPECT_EQ(Progress::Gold(), 450);
+}
+
+/// On the screen: the middle of a card's step, and the tip of the tail that shows with it, its own or the card's.
+Vec2 MiddleOf(const Object& step) { return *ScreenPointOf(step, step.LocalRect().Center()); }
+Vec2 TailTipOf(const Object& step) {
+    Handle<Object> tail = step.Find("Tail");
+    if (!tail) tail = step.Parent()->Find("Tail");
+    const Rect rect = tail->LocalRect();
+    return *ScreenPointOf(*tail, {rect.Center().x, rect.min.y});
+}
+
+TEST_F(Boosters, EachFirstUseCardPointsAtWhatItAsksForAndNamesItsOwnNextStep) {
+    std::set<std::string> nextSteps;
+    // Each launch introduces the next one, since the card before was shown at the launch before.
+    for (const char* booster : {kCrunch, kAutoFit, kRoof}) {
+        Start(6, 0);
+        ASSERT_TRUE(Bar().hasTutorial) << booster;
+        const BoosterTutorial& card = *Bar().tutorials.at(static_cast<std::size_t>(Bar().currentTutorial));
+        const Vec2 button = FindControl(booster)->point;
+        const Vec2 tip = TailTipOf(*card.step1);
+        EXPECT_NEAR(tip.x, button.x, 40) << booster;
+        EXPECT_LT(tip.y, MiddleOf(*card.step1).y) << booster;
+
+        Click(booster);
+        Wait(0.5);
+        ASSERT_TRUE(card.step2->IsActive()) << booster;
+        const Vec2 next = TailTipOf(*card.step2);
+        if (booster == kRoof) {
+            // Up at the use button, which stands above the card.
+            const Vec2 use = FindControl("InGameBoostersUIManager.OnClickUsePowerUp")->point;
+            EXPECT_GT(next.y, MiddleOf(*card.step2).y);
+            EXPECT_LT(next.y, use.y);
+            EXPECT_NEAR(next.x, use.x, 40);
+        } else {
+            EXPECT_LT(next.y, MiddleOf(*card.step2).y) << booster << " points down at the shelf";
+        }
+        nextSteps.insert(card.step2->GetInChildren<Label>()->text);
+    }
+    EXPECT_EQ(nextSteps.size(), 3U) << "two cards ask for the same next step";
 }
 
 TEST_F(Boosters, LocksFollowTheLevelAndShortCoinsLeadToTheShopAndBack) {

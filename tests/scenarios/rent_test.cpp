@@ -11,11 +11,11 @@ class Rent : public HomeScenario {
 protected:
     static constexpr const char* kButton = "PassiveIncomeManager.OnClickIncomeButton";
 
-    void OpenMenu(int homes, double minutesAgo) {
+    void OpenMenu(int homes, double minutesAgo, int packages = 0) {
         UsePreset("full");
         Launch();
-        PrepareRecord(fmt::format(R"("homeCurrentIndex": {}, "lastusageTime": "{}")", homes,
-                                  DateTime::Now().AddSeconds(-60 * minutesAgo).ToString()));
+        PrepareRecord(fmt::format(R"("homeCurrentIndex": {}, "lastusageTime": "{}", "availableFurniture": {})", homes,
+                                  DateTime::Now().AddSeconds(-60 * minutesAgo).ToString(), packages));
         WaitUntil([] { return Offers(kButton); }, "the menu");
         Wait(1);
     }
@@ -61,6 +61,18 @@ TEST_F(Rent, ItDoesNotPileUp) {
     Click("IncomeEnabledScreen.claimButton");
     EXPECT_EQ(Progress::Gold(), 100);
     EXPECT_EQ(Countdown(), "12h:00m");
+}
+
+TEST_F(Rent, WaitingPackagesAreMarkedOnTheWayHomeAndNotOnTheRent) {
+    for (const int packages : {0, 2}) {
+        OpenMenu(1, 0, packages);
+        std::vector<Seen> marks;
+        for (const Seen& label : ReadScreen().labels) {
+            if (label.text == "!") marks.push_back(label);
+        }
+        ASSERT_EQ(marks.size(), packages > 0 ? 1U : 0U);
+        if (packages > 0) EXPECT_TRUE(marks[0].HasPathEnding("Decorate/Badge/Label")) << marks[0].path;
+    }
 }
 
 TEST_F(Rent, ItIsTeasedBeforeTheFirstHomeAndAbsentWithoutHomeDecoration) {
