@@ -35,15 +35,15 @@ void main() {
 
 // Rows of the atlas's texture at the least, and the step in which they are counted.
 constexpr int kFewestRows = 256;
-constexpr int kRowStep = 128;
+constexpr int kRowStep = 64;
 
 int RoundedRows(int rows) { return std::max((rows + kRowStep - 1) / kRowStep * kRowStep, kFewestRows); }
 
-// The rows that a texture of `held` rows must hold for the atlas. Once too small, it grows by half at least, so
-// that a screen that keeps adding pictures copies them over only a few times.
+// The rows that a texture of `held` rows must hold for the atlas. Once too small, it grows by a quarter at least,
+// so that a screen that keeps adding pictures copies them over only a few times.
 int RowsFor(const Atlas& atlas, int held) {
     const int needed = RoundedRows(atlas.UsedRows());
-    const int rows = needed > held && held > 0 ? std::max(needed, RoundedRows(held + held / 2)) : needed;
+    const int rows = needed > held && held > 0 ? std::max(needed, RoundedRows(held + held / 4)) : needed;
     return std::min(rows, atlas.Size());
 }
 
