@@ -12,7 +12,7 @@ namespace {
 using AudioFramework = EngineTest;
 
 AudioData TwoSeconds(std::string address) {
-    return {.Clip = std::make_shared<AudioClip>(AudioClip{std::move(address), 1, 100, std::vector<std::int16_t>(200)})};
+    return {.Clip = std::make_shared<AudioClip>(AudioClip{std::move(address), 1, 100, 200})};
 }
 
 TEST_F(AudioFramework, OnlyTheLatestOneShotReportsItsEnd) {

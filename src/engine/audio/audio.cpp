@@ -98,7 +98,7 @@ SoundDevice& Audio::OpenLoopback() {
 
 AudioClipRef Audio::Load(std::string_view address) {
     if (const auto found = _clips.find(address); found != _clips.end()) return found->second;
-    auto clip = std::make_shared<AudioClip>(DecodeWav(Service<AssetFolder>().Read(address), std::string(address)));
+    auto clip = std::make_shared<AudioClip>(ReadWav(Service<AssetFolder>().Read(address), std::string(address)));
     _clips.emplace(address, clip);
     return clip;
 }

@@ -62,7 +62,7 @@ public:
     /// For tests, which read the mix from the device. Throws if it cannot be had.
     SoundDevice& OpenLoopback();
 
-    /// Decodes a WAV asset once for the run. Throws `AssetError`.
+    /// Reads a WAV asset once for the run. Throws `AssetError`.
     AudioClipRef Load(std::string_view address);
 
     /// No clip makes no sound.

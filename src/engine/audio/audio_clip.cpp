@@ -1,11 +1,13 @@
 #include "engine/audio/audio_clip.hpp"
 
 #include "engine/core/asset_folder.hpp"
+#include "engine/core/runtime.hpp"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -64,11 +66,15 @@ std::int16_t ToSixteenBits(std::uint32_t sample, const Format& format) {
     return static_cast<std::int16_t>(sample >> (format.bits - 16));
 }
 
-std::vector<std::int16_t> ReadSamples(std::string_view data, const Format& format) {
-    const std::size_t sampleBytes = format.bits / 8;
-    const std::size_t frames = data.size() / (sampleBytes * format.channels);
+std::size_t FramesOf(std::string_view data, const Format& format) {
+    const std::size_t frames = data.size() / (format.bits / 8 * format.channels);
     if (frames == 0) throw std::runtime_error("it holds no samples");
-    std::vector<std::int16_t> samples(frames * format.channels);
+    return frames;
+}
+
+std::vector<std::int16_t> Samples(std::string_view data, const Format& format) {
+    const std::size_t sampleBytes = format.bits / 8;
+    std::vector<std::int16_t> samples(FramesOf(data, format) * format.channels);
     if (format.bits == 16 && std::endian::native == std::endian::little) {
         // A minute of music is loaded at every start; this is the form it comes in.
         data.copy(reinterpret_cast<char*>(samples.data()), samples.size() * sampleBytes);
@@ -80,6 +86,14 @@ std::vector<std::int16_t> ReadSamples(std::string_view data, const Format& forma
     return samples;
 }
 
+// The format and the samples' bytes of a WAV file.
+std::pair<Format, std::string_view> Parse(std::string_view bytes) {
+    if (bytes.size() < kFileHeaderBytes || !bytes.starts_with("RIFF") || bytes.substr(8, 4) != "WAVE") {
+        throw std::runtime_error("it is not a WAV file");
+    }
+    return {ReadFormat(Chunk(bytes, "fmt ")), Chunk(bytes, "data")};
+}
+
 }  // namespace
 
 std::string AudioClip::Name() const {
@@ -87,22 +101,29 @@ std::string AudioClip::Name() const {
     return file.substr(0, file.find_last_of('.'));
 }
 
-float AudioClip::Length() const {
-    return static_cast<float>(static_cast<double>(samples.size()) / channels / sampleRate);
-}
+float AudioClip::Length() const { return static_cast<float>(static_cast<double>(frames) / sampleRate); }
 
-AudioClip DecodeWav(std::string_view bytes, std::string address) {
+AudioClip ReadWav(std::string_view bytes, std::string address) {
     try {
-        if (bytes.size() < kFileHeaderBytes || !bytes.starts_with("RIFF") || bytes.substr(8, 4) != "WAVE") {
-            throw std::runtime_error("it is not a WAV file");
-        }
-        const Format format = ReadFormat(Chunk(bytes, "fmt "));
-        std::vector<std::int16_t> samples = ReadSamples(Chunk(bytes, "data"), format);
+        const auto [format, data] = Parse(bytes);
         return {std::move(address), static_cast<int>(format.channels), static_cast<int>(format.sampleRate),
-                std::move(samples)};
+                FramesOf(data, format)};
     } catch (const std::runtime_error& error) {
         throw AssetError(address, error.what());
     }
+}
+
+std::vector<std::int16_t> DecodeWav(std::string_view bytes, std::string_view address) {
+    try {
+        const auto [format, data] = Parse(bytes);
+        return Samples(data, format);
+    } catch (const std::runtime_error& error) {
+        throw AssetError(address, error.what());
+    }
+}
+
+std::vector<std::int16_t> ReadSamples(const AudioClip& clip) {
+    return DecodeWav(Service<AssetFolder>().Read(clip.address), clip.address);
 }
 
 }  // namespace engine

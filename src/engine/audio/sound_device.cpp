@@ -64,11 +64,12 @@ SoundDevice::~SoundDevice() {
 }
 
 SoundDevice::Channel SoundDevice::Start(const AudioClipRef& clip, bool loop, const Levels& levels) {
+    const unsigned buffer = BufferOf(clip);
     Channel channel = 0;
     alGenSources(1, &channel);
     if (!channel) return 0;
     _channels.push_back(channel);
-    alSourcei(channel, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+    alSourcei(channel, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcei(channel, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
     alSourcef(channel, AL_MAX_GAIN, kHighestGain);
     SetLevels(channel, levels);
@@ -105,12 +106,14 @@ std::vector<float> SoundDevice::Render(float seconds) {
 }
 
 unsigned SoundDevice::BufferOf(const AudioClipRef& clip) {
-    unsigned& buffer = _buffers[clip];
-    if (!buffer) {
-        alGenBuffers(1, &buffer);
-        alBufferData(buffer, clip->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, clip->samples.data(),
-                     static_cast<ALsizei>(clip->samples.size() * sizeof(std::int16_t)), clip->sampleRate);
-    }
+    if (const auto found = _buffers.find(clip); found != _buffers.end()) return found->second;
+    // OpenAL copies the samples, so they are read only for it, and not kept.
+    const std::vector<std::int16_t> samples = ReadSamples(*clip);
+    unsigned buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, clip->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), clip->sampleRate);
+    _buffers.emplace(clip, buffer);
     return buffer;
 }
 

@@ -88,11 +88,13 @@ public:
             const Mat4& pose = batch->GetObject().WorldMatrix();
             for (StaticBatch::Chunk& chunk : batch->CurrentChunks()) {
                 if (!_camera.Sees(chunk.layer)) continue;
-                const DrawItem item{.mesh = chunk.MeshAt(_detail),
-                                    .pose = pose,
-                                    .bounds = chunk.extent.Transformed(pose),
-                                    .receivesShadows = chunk.receivesShadows};
-                if (_frustum.Touches(item.bounds)) _list.visible.push_back(item);
+                DrawItem item{
+                    .pose = pose, .bounds = chunk.extent.Transformed(pose), .receivesShadows = chunk.receivesShadows};
+                // A chunk out of view may still throw a shadow into it, but its surface is merged only once seen.
+                if (_frustum.Touches(item.bounds)) {
+                    item.mesh = chunk.MeshAt(_detail);
+                    _list.visible.push_back(item);
+                }
                 if (_shadows) AddCaster(_list, chunk.MeshAt(Detail::Shadow), item);
             }
         }

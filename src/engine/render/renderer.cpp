@@ -57,6 +57,7 @@ struct Renderer::Resources {
 
     ViewPainter painter;
     std::optional<gpu::Target> frame;
+    gpu::Target::Layout frameLayout{};
     QualityLevel quality{};
 };
 
@@ -78,7 +79,14 @@ void Renderer::DrawFrame(gpu::Size size) {
 void Renderer::Draw(gpu::Size size, const QualityLevel& quality) {
     if (!_resources) _resources = std::make_unique<Resources>(_stats);
     std::optional<gpu::Target>& frame = _resources->frame;
-    if (!frame || frame->Dimensions() != size) frame = gpu::Target(size, gpu::Target::Layout::ColorDepth);
+    // Multisampled, the views are drawn in a target of their own and only their colours reach the frame, which then
+    // needs no depth: that would be two megabytes at 540x960 for nothing.
+    const auto layout = quality.multisampled ? gpu::Target::Layout::Color : gpu::Target::Layout::ColorDepth;
+    if (!frame || frame->Dimensions() != size || _resources->frameLayout != layout) {
+        frame.reset();
+        frame = gpu::Target(size, layout);
+        _resources->frameLayout = layout;
+    }
     _resources->quality = quality;
     _stats = {};
 

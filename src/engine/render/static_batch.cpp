@@ -4,6 +4,7 @@
 #include "engine/scene/roster.hpp"
 
 #include <algorithm>
+#include <array>
 
 namespace engine {
 namespace {
@@ -84,10 +85,25 @@ bool StaticBatch::StillFits(const Member& member, const Chunk& chunk) const {
 const std::shared_ptr<const Mesh>& StaticBatch::Chunk::MeshAt(Detail detail) {
     std::shared_ptr<const Mesh>& kept = meshes.at(static_cast<std::size_t>(detail));
     if (kept) return kept;
-    Mesh merged;
+    std::vector<const Member*> merging;
     for (const Member& member : members) {
-        if (detail == Detail::Shadow && !member.castsShadows) continue;
-        merged.Append(*member.model->MeshAt(detail), member.pose, ToVec4(member.material.color));
+        if (detail != Detail::Shadow || member.castsShadows) merging.push_back(&member);
+    }
+    // Sized once, as the mesh is kept while the chunk stands: grown by doubling, it would hold a third more.
+    Mesh merged;
+    std::size_t vertices = 0;
+    std::array<std::size_t, 2> indices{};
+    for (const Member* member : merging) {
+        const Mesh& mesh = *member->model->MeshAt(detail);
+        vertices += mesh.vertices.size();
+        indices[0] += mesh.opaque.size();
+        indices[1] += mesh.translucent.size();
+    }
+    merged.vertices.reserve(vertices);
+    merged.opaque.reserve(indices[0]);
+    merged.translucent.reserve(indices[1]);
+    for (const Member* member : merging) {
+        merged.Append(*member->model->MeshAt(detail), member->pose, ToVec4(member->material.color));
     }
     return kept = std::make_shared<const Mesh>(std::move(merged));
 }

@@ -28,6 +28,8 @@ Vec3 ReadVector(const Json& json, Vec3 unset) {
 }  // namespace
 
 void ObjectLoader::Load(std::string_view address, Object& root) {
+    // The templates that its objects load while they are read share the files parsed for it.
+    const KeepParsedFiles keep;
     const Json tree = ExpandObjectFile(address);
     ObjectLoader loader(address);
     loader.Build(tree, root);

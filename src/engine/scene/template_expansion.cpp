@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kMaxNesting = 24;
 
-/// A screen uses the same few templates many times over.
+/// A screen uses the same few templates many times over. They are kept while anyone keeps them.
 struct ParsedFiles {
     const Json& Get(std::string_view address) {
         const auto found = files.find(address);
@@ -22,6 +22,7 @@ struct ParsedFiles {
     }
 
     std::map<std::string, Json, std::less<>> files;
+    int keepers = 0;
 };
 
 Json ExpandFile(std::string_view address, const Json& arguments, int nesting);
@@ -111,6 +112,16 @@ Json ExpandFile(std::string_view address, const Json& arguments, int nesting) {
 
 }  // namespace
 
-Json ExpandObjectFile(std::string_view address) { return ExpandFile(address, Json(), 0); }
+Json ExpandObjectFile(std::string_view address) {
+    const KeepParsedFiles keep;
+    return ExpandFile(address, Json(), 0);
+}
+
+KeepParsedFiles::KeepParsedFiles() { ++Service<ParsedFiles>().keepers; }
+
+KeepParsedFiles::~KeepParsedFiles() {
+    auto& parsed = Service<ParsedFiles>();
+    if (--parsed.keepers == 0) parsed.files.clear();
+}
 
 }  // namespace engine

@@ -8,4 +8,14 @@ namespace engine {
 /// a plain tree of objects. Throws `AssetError`.
 Json ExpandObjectFile(std::string_view address);
 
+/// Keeps the files that are parsed for expanding while it lives, as a scene and the templates that it loads use the
+/// same few many times over. The last to go drops them: parsed, they take ten times the memory of their text.
+class KeepParsedFiles {
+public:
+    KeepParsedFiles();
+    KeepParsedFiles(const KeepParsedFiles&) = delete;
+    KeepParsedFiles& operator=(const KeepParsedFiles&) = delete;
+    ~KeepParsedFiles();
+};
+
 }  // namespace engine

@@ -39,10 +39,14 @@ std::string Tone() {
 
 TEST(WavTest, ReadsEverySampleSize) {
     const std::vector<std::int16_t> minusHalf{-16384};
-    EXPECT_EQ(DecodeWav(Wav(Bytes(0x40, 1), 8), "a").samples, minusHalf);
-    EXPECT_EQ(DecodeWav(Wav(Bytes(0xC000, 2)), "a").samples, minusHalf);
-    EXPECT_EQ(DecodeWav(Wav(Bytes(0xC00000, 3), 24), "a").samples, minusHalf);
-    EXPECT_NEAR(DecodeWav(Wav(Bytes(0xBF000000, 4), 32, 3), "a").samples.at(0), -16384, 1);
+    EXPECT_EQ(DecodeWav(Wav(Bytes(0x40, 1), 8), "a"), minusHalf);
+    EXPECT_EQ(DecodeWav(Wav(Bytes(0xC000, 2)), "a"), minusHalf);
+    EXPECT_EQ(DecodeWav(Wav(Bytes(0xC00000, 3), 24), "a"), minusHalf);
+    EXPECT_NEAR(DecodeWav(Wav(Bytes(0xBF000000, 4), 32, 3), "a").at(0), -16384, 1);
+    const AudioClip stereo = ReadWav(Wav(Bytes(0xC000, 2) + Bytes(0x4000, 2), 16, 1, 2, 4000), "a");
+    EXPECT_EQ(stereo.channels, 2);
+    EXPECT_EQ(stereo.frames, 1);
+    EXPECT_FLOAT_EQ(stereo.Length(), 1.0F / 4000);
 }
 
 TEST(WavTest, RefusesBrokenFiles) {
@@ -55,7 +59,10 @@ TEST(WavTest, RefusesBrokenFiles) {
                                     Wav("abcd", 16, 1, 0),
                                     Wav("abcd", 16, 1, 1, 0)};
     for (std::size_t size = 0; size < whole.size(); ++size) broken.push_back(whole.substr(0, size));
-    for (const std::string& file : broken) EXPECT_THROW(DecodeWav(file, "a"), AssetError) << file.size();
+    for (const std::string& file : broken) {
+        EXPECT_THROW(ReadWav(file, "a"), AssetError) << file.size();
+        EXPECT_THROW(DecodeWav(file, "a"), AssetError) << file.size();
+    }
 }
 
 class AudioTest : public EngineTest {

@@ -27,13 +27,14 @@ TEST_F(ShippedSoundsTest, EachIsAudibleLeavesHeadroomAndStartsAndEndsInSilence) 
     for (const std::string& address : addresses) {
         SCOPED_TRACE(address);
         const AudioClipRef clip = Service<Audio>().Load(address);
+        const std::vector<std::int16_t> samples = ReadSamples(*clip);
         const double playedAt = clip->Name() == "itemsSplitSFX" ? 2.8 : 1;
-        const double peak = PeakDecibels(clip->samples) + 20 * std::log10(playedAt);
+        const double peak = PeakDecibels(samples) + 20 * std::log10(playedAt);
         EXPECT_LT(peak, -3);
         EXPECT_GT(peak, -18);
         if (clip->Name() == "Music") continue;
-        EXPECT_LT(PeakDecibels(Samples(clip->samples).first(2)), -48);
-        EXPECT_LT(PeakDecibels(Samples(clip->samples).last(8)), -60);
+        EXPECT_LT(PeakDecibels(Samples(samples).first(2)), -48);
+        EXPECT_LT(PeakDecibels(Samples(samples).last(8)), -60);
     }
     for (const std::string& address : Service<AssetFolder>().List(kFolder, ".sound.json")) {
         EXPECT_NO_THROW(SoundEvent::Load(address));
@@ -44,7 +45,8 @@ TEST_F(ShippedSoundsTest, TheMusicJoinsWithoutAClickOrAGap) {
     const SoundEvent& music = SoundEvent::Load(kFolder + "/Events/Music.sound.json");
     ASSERT_TRUE(music.loop);
     EXPECT_GE(music.clip->Length(), 30);
-    const Samples samples = music.clip->samples;
+    const std::vector<std::int16_t> decoded = ReadSamples(*music.clip);
+    const Samples samples = decoded;
     const std::size_t count = samples.size();
     const std::size_t frame = music.clip->channels;
     // A click is a sudden bend in the wave; the seam may bend no more than the music just before it.

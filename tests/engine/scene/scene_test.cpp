@@ -3,6 +3,7 @@
 #include "engine/scene/action.hpp"
 #include "engine/scene/box_collider.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/scene/template_expansion.hpp"
 #include "engine/scene/templates.hpp"
 #include "engine/scene/world.hpp"
 #include "support/engine_test.hpp"
@@ -192,6 +193,21 @@ TEST_F(SceneTest, TemplatesNestAndTheirCopiesReferToThemselves) {
     TakeTrace();
     cap->action.Invoke();
     EXPECT_EQ(TakeTrace(), "Copy.tock ");
+}
+
+TEST_F(SceneTest, AFileIsParsedOnceWhileKeptAndReadAfreshOnceDropped) {
+    Provide("Assets/part.template.json", R"({"name": "Old"})");
+    Provide("Assets/whole.template.json", R"({"children": [{"template": "Assets/part.template.json"}]})");
+    const auto part = [] {
+        return ExpandObjectFile("Assets/whole.template.json").Find("children")->Items().at(0).Find("name")->AsString();
+    };
+    {
+        const KeepParsedFiles keep;
+        EXPECT_EQ(part(), "Old");
+        Provide("Assets/part.template.json", R"({"name": "New"})");
+        EXPECT_EQ(part(), "Old");
+    }
+    EXPECT_EQ(part(), "New");
 }
 
 TEST_F(SceneTest, ABrokenFileIsAnErrorThatNamesTheFileAndTheObject) {

@@ -8,8 +8,6 @@ namespace {
 
 /// Transparent texels around each picture, so that filtering never reaches a neighbour.
 constexpr int kMargin = 1;
-/// Shelf heights are multiples of this, so that glyphs of about one size share a shelf.
-constexpr int kShelfStep = 8;
 
 Bitmap WithMargin(const Bitmap& bitmap) {
     Bitmap framed(bitmap.width + 2 * kMargin, bitmap.height + 2 * kMargin);
@@ -37,39 +35,72 @@ const AtlasRegion* Atlas::Add(const AtlasKey& key, const Bitmap& bitmap) {
     if (bitmap.texels.empty()) return &(_regions[key] = {});
 
     const int width = bitmap.width + 2 * kMargin;
-    Shelf* shelf = ShelfFor(width, bitmap.height + 2 * kMargin);
-    if (!shelf) return nullptr;
+    const int height = bitmap.height + 2 * kMargin;
+    const auto place = PlaceFor(width, height);
+    if (!place) return nullptr;
 
-    const int x = std::exchange(shelf->used, shelf->used + width);
-    _uploads.push_back({x, shelf->y, WithMargin(bitmap)});
-    return &(
-        _regions[key] = {x + kMargin, shelf->y + kMargin, bitmap.width, bitmap.height, bitmap.left, bitmap.bottom});
+    const auto [x, y] = *place;
+    Cover(x, width, y + height);
+    _uploads.push_back({x, y, WithMargin(bitmap)});
+    return &(_regions[key] = {x + kMargin, y + kMargin, bitmap.width, bitmap.height, bitmap.left, bitmap.bottom});
 }
 
-Atlas::Shelf* Atlas::ShelfFor(int width, int height) {
-    const int wanted = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-    Shelf* lowest = nullptr;
-    for (Shelf& shelf : _shelves) {
-        const bool fits = shelf.height >= wanted && shelf.used + width <= _size;
-        if (fits && (!lowest || shelf.height < lowest->height)) lowest = &shelf;
+std::optional<std::array<int, 2>> Atlas::PlaceFor(int width, int height) const {
+    std::optional<std::array<int, 2>> best;
+    for (auto first = _skyline.begin(); first != _skyline.end() && first->x + width <= _size; ++first) {
+        // The picture rests on the highest segment under it.
+        int y = 0;
+        for (auto under = first; under != _skyline.end() && under->x < first->x + width; ++under) {
+            y = std::max(y, under->y);
+        }
+        if (y + height <= _size && (!best || y < (*best)[1])) best = {first->x, y};
     }
-    const bool snug = lowest && lowest->height <= wanted + wanted / 2;
-    const int top = _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height;
-    if (snug || top + wanted > _size || width > _size) return lowest;
-    return &_shelves.emplace_back(Shelf{top, wanted, 0});
+    return best;
+}
+
+void Atlas::Cover(int x, int width, int y) {
+    const int end = x + width;
+    std::vector<Segment> skyline;
+    skyline.reserve(_skyline.size() + 2);
+    const auto add = [&](Segment segment) {
+        if (segment.width <= 0) return;
+        if (!skyline.empty() && skyline.back().y == segment.y) {
+            skyline.back().width += segment.width;
+        } else {
+            skyline.push_back(segment);
+        }
+    };
+    bool covered = false;
+    for (const Segment& segment : _skyline) {
+        const int segmentEnd = segment.x + segment.width;
+        add({segment.x, std::min(segmentEnd, x) - segment.x, segment.y});
+        if (!covered && segmentEnd > x) {
+            add({x, width, y});
+            covered = true;
+        }
+        const int from = std::max(segment.x, end);
+        add({from, segmentEnd - from, segment.y});
+    }
+    _skyline = std::move(skyline);
+}
+
+int Atlas::UsedRows() const {
+    int rows = 0;
+    for (const Segment& segment : _skyline) rows = std::max(rows, segment.y);
+    return rows;
 }
 
 std::vector<Atlas::Area> Atlas::UsedAreas() const {
     std::vector<Area> areas;
-    for (const Shelf& shelf : _shelves) {
-        if (shelf.used > 0) areas.push_back({0, shelf.y, shelf.used, shelf.height});
+    for (const Segment& segment : _skyline) {
+        if (segment.y > 0) areas.push_back({segment.x, 0, segment.width, segment.y});
     }
     return areas;
 }
 
 void Atlas::Clear(int size) {
     _size = size;
-    _shelves.clear();
+    _skyline = {{0, size, 0}};
     _regions.clear();
     _uploads.clear();
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -31,9 +32,10 @@ struct AtlasRegion {
 
 /// Packs every glyph, sprite and plate into the one texture that lets a whole screen be one draw.
 ///
-/// It only does the book-keeping: whoever owns the texture copies `TakeUploads` into it. Nothing is
-/// evicted singly. When it is full the painter draws what it has and clears it, which ends the life
-/// of every region.
+/// Each picture goes where its foot stays highest, on the skyline of those placed before, so that small ones
+/// fill the width beside a large one. It only does the book-keeping: whoever owns the texture copies
+/// `TakeUploads` into it. Nothing is evicted singly. When it is full the painter draws what it has and clears
+/// it, which ends the life of every region.
 class Atlas {
 public:
     /// A bitmap with its transparent margin, and the texel where its corner goes.
@@ -43,7 +45,7 @@ public:
         Bitmap bitmap;
     };
 
-    explicit Atlas(int size) : _size(size) {}
+    explicit Atlas(int size) { Clear(size); }
 
     int Size() const { return _size; }
     /// A rectangle of texels that holds pictures.
@@ -54,8 +56,8 @@ public:
         int height = 0;
     };
 
-    /// The rows from the top down to the foot of the last shelf: no picture lies below them.
-    int UsedRows() const { return _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height; }
+    /// The rows from the top down to the foot of the lowest picture: none lies below them.
+    int UsedRows() const;
     /// Every texel of a living picture lies in one of these, which do not overlap.
     std::vector<Area> UsedAreas() const;
 
@@ -68,20 +70,23 @@ public:
     std::vector<Upload> TakeUploads();
 
 private:
-    struct Shelf {
+    /// A stretch of columns whose first free row is `y`. Together they cover the width, left to right.
+    struct Segment {
+        int x = 0;
+        int width = 0;
         int y = 0;
-        int height = 0;
-        int used = 0;
     };
 
     struct KeyHash {
         std::size_t operator()(const AtlasKey& key) const;
     };
 
-    Shelf* ShelfFor(int width, int height);
+    /// The corner of the lowest place that has room, or none.
+    std::optional<std::array<int, 2>> PlaceFor(int width, int height) const;
+    void Cover(int x, int width, int y);
 
     int _size;
-    std::vector<Shelf> _shelves;
+    std::vector<Segment> _skyline;
     std::unordered_map<AtlasKey, AtlasRegion, KeyHash> _regions;
     std::vector<Upload> _uploads;
 };

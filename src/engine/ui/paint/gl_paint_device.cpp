@@ -33,12 +33,17 @@ void main() {
     pixel = texture(atlas, vUv) * vColor;
 })";
 
-// Rows of the atlas's texture at the least.
+// Rows of the atlas's texture at the least, and the step in which they are counted.
 constexpr int kFewestRows = 256;
+constexpr int kRowStep = 64;
 
-int RowsFor(const Atlas& atlas) {
-    int rows = kFewestRows;
-    while (rows < atlas.UsedRows()) rows *= 2;
+int RoundedRows(int rows) { return std::max((rows + kRowStep - 1) / kRowStep * kRowStep, kFewestRows); }
+
+// The rows that a texture of `held` rows must hold for the atlas. Once too small, it grows by a quarter at least,
+// so that a screen that keeps adding pictures copies them over only a few times.
+int RowsFor(const Atlas& atlas, int held) {
+    const int needed = RoundedRows(atlas.UsedRows());
+    const int rows = needed > held && held > 0 ? std::max(needed, RoundedRows(held + held / 4)) : needed;
     return std::min(rows, atlas.Size());
 }
 
@@ -53,7 +58,8 @@ GlPaintDevice::GlPaintDevice(Renderer& renderer)
 
 void GlPaintDevice::Draw(const std::vector<PaintVertex>& vertices, std::span<const std::uint32_t> indices,
                          Atlas& atlas) {
-    const gpu::Size size{atlas.Size(), RowsFor(atlas)};
+    const int held = _texture && _texture->Dimensions().x == atlas.Size() ? _texture->Dimensions().y : 0;
+    const gpu::Size size{atlas.Size(), RowsFor(atlas, held)};
     if (!_texture || _texture->Dimensions().x != size.x) {
         _texture.emplace(size, gpu::Texture::Format::Rgba);
     } else if (_texture->Dimensions().y < size.y) {
@@ -74,9 +80,9 @@ void GlPaintDevice::Draw(const std::vector<PaintVertex>& vertices, std::span<con
     _renderer.Stats().Count(indices.size() / 3);
 }
 
-// The texture holds only the rows that the shelves have reached, as a screen seldom fills the atlas: a whole square
-// would be a good part of the memory that the game needs. It grows by doubling. The shelves' pictures, a small part
-// of the rows, wait in memory meanwhile, so that the old and the new texture are never held at once.
+// The texture holds only the rows that the pictures have reached, as a screen seldom fills the atlas: a whole square
+// would be a good part of the memory that the game needs. The pictures wait in memory while it grows, so that the
+// old and the new texture are never held at once.
 void GlPaintDevice::Grow(const Atlas& atlas, gpu::Size size) {
     struct Kept {
         gpu::Size corner;
