@@ -1,9 +1,14 @@
 #include "engine/render/model.hpp"
 
+#include "engine/core/runtime.hpp"
+
 #include <glm/matrix.hpp>
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
+#include <map>
 
 namespace engine {
 namespace {
@@ -25,12 +30,42 @@ bool IsWorthAShadow(const Solid& solid) {
     return solid.castsShadow && solid.color.a >= 1 && sides[2] >= kSmallestCaster && sides[1] >= kThinnestCaster;
 }
 
+// The white meshes of the primitives tessellated so far. Models repeat the same boards, panes and knobs many times
+// over, in one file and across files, and each costs the same to tessellate every time.
+class ShapeMeshes {
+public:
+    const Mesh& Of(const shapes::Shape& shape, shapes::Tessellation tessellation) {
+        // A shape is a few floats, so their bits and the settings' name it exactly.
+        Key key{static_cast<std::uint32_t>(shape.index()), std::bit_cast<std::uint32_t>(tessellation.magnification),
+                tessellation.forShadow ? 1U : 0U};
+        std::visit(
+            [&](const auto& kind) {
+                static_assert(sizeof(kind) <= sizeof(std::uint32_t) * (std::tuple_size_v<Key> - 3));
+                std::memcpy(&key[3], &kind, sizeof(kind));
+            },
+            shape);
+        const auto kept = _meshes.find(key);
+        if (kept != _meshes.end()) return kept->second;
+        // Content needs a few hundred; the bound only keeps odd content from growing it for ever.
+        if (_meshes.size() >= kMostKept) _meshes.clear();
+        return _meshes.emplace(key, shapes::Tessellate(shape, tessellation)).first->second;
+    }
+
+private:
+    static constexpr std::size_t kMostKept = 4096;
+    using Key = std::array<std::uint32_t, 7>;
+
+    std::map<Key, Mesh> _meshes;
+};
+
+RunLocal<ShapeMeshes> shapeMeshes;
+
 Mesh Tessellate(const Solid& solid, Detail detail) {
     const Vec3 scale = ScaleOf(solid.pose);
     float magnification = solid.detail * std::max({scale.x, scale.y, scale.z});
     if (detail == Detail::Coarse) magnification *= kCoarseMagnification;
     if (detail == Detail::Shadow) magnification *= kShadowMagnification;
-    const Mesh shape = shapes::Tessellate(solid.shape, {magnification, detail == Detail::Shadow});
+    const Mesh& shape = shapeMeshes->Of(solid.shape, {magnification, detail == Detail::Shadow});
     Mesh mesh;
     mesh.vertices.reserve(shape.vertices.size());
     mesh.opaque.reserve(shape.opaque.size());
