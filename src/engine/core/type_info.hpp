@@ -106,6 +106,9 @@ struct TypeInfo {
     std::vector<Getter> interfaces;
     /// Set for a `Reflected` type that can be made without arguments.
     std::unique_ptr<Reflected> (*create)() = nullptr;
+    /// Set for a component that can make what it will need from the fields that content gives it, ahead of a
+    /// load, so that the load finds it made. It may throw; the load reports the fault.
+    void (*prepare)(const Json& fields) = nullptr;
 };
 
 /// A field of one object.

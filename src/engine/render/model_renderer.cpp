@@ -31,6 +31,15 @@ DESCRIBE(engine::ModelRenderer) {
     FIELDS(_model, _with);
     for (Field& field : described.fields) field.name.remove_prefix(1);
     FIELDS(material, castShadows, receiveShadows);
+    described.prepare = [](const Json& fields) {
+        const Json* source = fields.IsObject() ? fields.Find("model") : nullptr;
+        if (source == nullptr || source->IsNull()) return;
+        const Json* with = fields.Find("with");
+        const std::shared_ptr<const Model> model = Service<Models>().Load(*source, with != nullptr ? *with : Json());
+        // The sun's map takes a coarser mesh, which is otherwise made when the model is first drawn.
+        const Json* casts = fields.Find("castShadows");
+        if (casts == nullptr || (casts->IsBool() && casts->AsBool())) model->MeshAt(Detail::Shadow);
+    };
 }
 
 const std::shared_ptr<const Model>& ModelRenderer::GetModel() const {

@@ -5,9 +5,37 @@
 #include "engine/core/frame_loop.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/object_loader.hpp"
+#include "engine/scene/template_expansion.hpp"
+#include "engine/scene/templates.hpp"
 #include "engine/scene/world.hpp"
 
+#include <algorithm>
+#include <array>
+#include <chrono>
+
 namespace engine {
+namespace {
+
+constexpr std::string_view kSceneEnding = ".scene.json";
+constexpr std::string_view kRecordEnding = ".json";
+constexpr std::string_view kModelEnding = ".model.json";
+
+// What a frame of the menu or of a fade can spare while it waits.
+constexpr std::chrono::microseconds kPreparingEachFrame{6'000};
+
+// What the loader reads as a component: a capitalised key, or the name of a type that is no property of the object.
+const TypeInfo* ComponentTypeOf(std::string_view key) {
+    constexpr std::array<std::string_view, 9> kProperties{"name",     "active", "tag",  "layer",   "position",
+                                                          "rotation", "scale",  "rect", "children"};
+    if (std::ranges::count(kProperties, key) > 0) return nullptr;
+    try {
+        return FindType(key.substr(0, key.find('#')));
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+}  // namespace
 
 float SceneLoad::Progress() const {
     constexpr float kBuilt = 0.9F;
@@ -34,6 +62,84 @@ SceneLoad Scenes::LoadAsync(std::string name, LoadMode mode) {
 Task<> Scenes::UnloadAsync(std::string name) { return _unloads.emplace_back(Unload{std::move(name)}).done.GetTask(); }
 
 Scene& Scenes::LoadNow(const std::string& name, LoadMode mode) { return Activate(Build(name), mode); }
+
+void Scenes::Prepare(const std::string& name) {
+    StopPreparing();
+    _unexpanded = {AddressOf(name)};
+    _expandedAddresses = {AddressOf(name)};
+}
+
+void Scenes::StopPreparing() {
+    _unexpanded.clear();
+    _expandedAddresses.clear();
+    _expanded.clear();
+    _preparing.clear();
+}
+
+void Scenes::PrepareSome() {
+    if (_preparing.empty() && _unexpanded.empty()) return;
+    using Stopwatch = std::chrono::steady_clock;
+    const Stopwatch::time_point end = Stopwatch::now() + kPreparingEachFrame;
+    while (!_preparing.empty() || !_unexpanded.empty()) {
+        if (Stopwatch::now() >= end) return;
+        if (!_preparing.empty()) {
+            const Preparing next = _preparing.front();
+            _preparing.pop_front();
+            try {
+                next.prepare(*next.fields);
+            } catch (const std::exception&) {
+                // The load will say what is wrong, in its own words.
+            }
+        } else {
+            Expand(_unexpanded.front());
+            _unexpanded.pop_front();
+        }
+    }
+    StopPreparing();
+}
+
+void Scenes::Expand(const std::string& address) {
+    const bool isTemplate = address.ends_with(kTemplateEnding) || address.ends_with(kSceneEnding);
+    Json tree;
+    try {
+        tree = isTemplate ? ExpandObjectFile(address) : Service<AssetFolder>().ReadJson(address);
+    } catch (const std::exception&) {
+        return;
+    }
+    if (isTemplate) {
+        Visit(_expanded.emplace_back(std::move(tree)));
+    } else {
+        FindTemplates(tree);
+    }
+}
+
+void Scenes::Visit(const Json& node) {
+    if (!node.IsObject()) return;
+    for (const JsonMember& member : node.Members()) {
+        if (member.key == "children" && member.value.IsArray()) {
+            for (const Json& child : member.value.Items()) Visit(child);
+        } else {
+            const TypeInfo* type = ComponentTypeOf(member.key);
+            if (type != nullptr && type->prepare != nullptr) _preparing.push_back({type->prepare, &member.value});
+            FindTemplates(member.value);
+        }
+    }
+}
+
+// A template that a field refers to is loaded along with the scene, to be copied later, and so are those that a
+// record refers to, such as a list of screens.
+void Scenes::FindTemplates(const Json& value) {
+    if (value.IsString()) {
+        const std::string& address = value.AsString();
+        const bool refers = address.ends_with(kTemplateEnding) ||
+                            (address.ends_with(kRecordEnding) && !address.ends_with(kModelEnding));
+        if (refers && _expandedAddresses.insert(address).second) _unexpanded.push_back(address);
+    } else if (value.IsArray()) {
+        for (const Json& item : value.Items()) FindTemplates(item);
+    } else if (value.IsObject()) {
+        for (const JsonMember& member : value.Members()) FindTemplates(member.value);
+    }
+}
 
 Scene& Scenes::Activate(std::unique_ptr<Scene> scene, LoadMode mode) {
     auto& world = Service<World>();
@@ -68,9 +174,11 @@ void Scenes::Step() {
         if (const Handle<Scene> scene = world.FindScene(unload.name)) world.Remove(*scene);
         unload.done.Complete();
     }
+    if (!_loads.empty()) StopPreparing();
     for (auto load = _loads.begin(); load != _loads.end();) {
         load = Advance(*load->_state) ? _loads.erase(load) : std::next(load);
     }
+    PrepareSome();
 }
 
 }  // namespace engine

@@ -3,7 +3,9 @@
 #include "engine/core/event.hpp"
 #include "engine/scene/scene.hpp"
 
+#include <deque>
 #include <list>
+#include <set>
 
 namespace engine {
 
@@ -62,6 +64,10 @@ public:
     Task<> UnloadAsync(std::string name);
     /// For a program's first scene, outside any frame. Throws `AssetError`.
     Scene& LoadNow(const std::string& name, LoadMode mode = LoadMode::Single);
+    /// Gets ready, a few milliseconds a frame, what a scene that is soon to load will need, so that its load costs
+    /// less: each component that can `prepare` in the scene and in the templates it refers to makes it then. It
+    /// changes nothing that the game sees, and ends when any load begins.
+    void Prepare(const std::string& name);
 
     LoadPriority priority = LoadPriority::High;
     /// Raised when a scene has woken, before it starts.
@@ -73,13 +79,28 @@ private:
         TaskSource<> done;
     };
 
+    /// A component's fields, in one of the files that a preparation has expanded.
+    struct Preparing {
+        void (*prepare)(const Json& fields);
+        const Json* fields;
+    };
+
     void Step();
+    void PrepareSome();
+    void StopPreparing();
+    void Expand(const std::string& address);
+    void Visit(const Json& node);
+    void FindTemplates(const Json& value);
     /// True when the load has ended, well or not.
     bool Advance(SceneLoad::State& load);
     Scene& Activate(std::unique_ptr<Scene> scene, LoadMode mode);
 
     std::list<SceneLoad> _loads;
     std::vector<Unload> _unloads;
+    std::deque<std::string> _unexpanded;
+    std::set<std::string, std::less<>> _expandedAddresses;
+    std::list<Json> _expanded;
+    std::deque<Preparing> _preparing;
 };
 
 }  // namespace engine

@@ -31,6 +31,8 @@ Routine BlackoutFader::Switch(std::string name) {
     // A switch that follows another closely darkens from where that one had got to, without a blink.
     KillTweens(*image);
     image->color = kClearBlack.WithAlpha(image->color.a);
+    // The fade's frames have time to spare, and the scene's first frame has none.
+    Service<Scenes>().Prepare(name);
     const Tween fadeOut = TweenFade(*image, 1, timeFade).SetUnscaled();
     co_await Until([fadeOut] { return !fadeOut; });
     co_await Service<Scenes>().LoadAsync(name).Done();

@@ -54,6 +54,24 @@ DESCRIBE(Probe) {
     OPERATIONS(Note);
 }
 
+/// Notes in the trace what it is prepared from, and throws when told to.
+class Ready : public Component {
+public:
+    REFLECT(Ready, Component)
+
+    std::string say;
+    std::vector<std::string> refers;
+};
+
+DESCRIBE(Ready) {
+    FIELDS(say, refers);
+    described.prepare = [](const Json& fields) {
+        const std::string say = fields.At("say").AsString();
+        if (say == "throw") throw JsonError("not ready");
+        *kTrace += say + " ";
+    };
+}
+
 class SceneTest : public EngineTest {
 protected:
     static void Open(std::string json) {
@@ -172,6 +190,36 @@ TEST_F(SceneTest, AQuietLoadTakesTwoFramesAndAnAddedSceneComesAndGoesAlone) {
     EXPECT_EQ(TakeTrace(), "Extra.destroy ");
     EXPECT_FALSE(Service<World>().Find("Extra"));
     EXPECT_TRUE(Find("Base"));
+}
+
+TEST_F(SceneTest, APreparationReadiesWhatTheSceneRefersToAndMakesNothing) {
+    Open(R"({"children": [{"name": "Base"}]})");
+    Provide("Assets/lamp.template.json", R"({"parameters": {"say": "lamp"}, "Ready": {"say": "$say"}})");
+    Provide("Assets/shade.template.json", R"({"children": [{"Ready": {"say": "shade"}}]})");
+    Provide("Assets/screens.json", R"({"screens": [{"template": "Assets/shade.template.json"}]})");
+    // A field may hold an address of anything, and a fault is for the load to report.
+    Provide(Scenes::AddressOf("Next"), R"({"children": [
+        {"name": "Desk", "Ready": {"say": "desk", "refers": ["Assets/screens.json", "Assets/none.template.json"]}},
+        {"name": "Odd", "Ready": {"say": "throw"}},
+        {"name": "Corner", "template": "Assets/lamp.template.json", "with": {"say": "corner"},
+         "Ready#2": {"say": "stool", "refers": ["Assets/lamp.template.json", "Assets/lamp.template.json"]}}]})");
+    const int objects = Service<World>().ObjectCount();
+    TakeTrace();
+
+    Service<Scenes>().Prepare("Next");
+    EXPECT_EQ(TakeTrace(), "");
+    Step();
+    EXPECT_EQ(TakeTrace(), "desk corner stool lamp shade ");
+    EXPECT_EQ(Service<World>().ActiveScene().Name(), "Test");
+    EXPECT_EQ(Service<World>().ObjectCount(), objects);
+
+    // A load that begins ends a preparation, since the load does the rest itself.
+    Service<Scenes>().Prepare("Next");
+    const SceneLoad load = Service<Scenes>().LoadAsync("Next");
+    Step(2);
+    EXPECT_TRUE(load.IsDone());
+    EXPECT_EQ(TakeTrace(), "");
+    EXPECT_TRUE(Find("Desk"));
 }
 
 TEST_F(SceneTest, TemplatesNestAndTheirCopiesReferToThemselves) {
