@@ -1,5 +1,7 @@
 #include "engine/render/model.hpp"
 
+#include "engine/core/clock.hpp"
+#include "engine/core/frame_loop.hpp"
 #include "engine/core/runtime.hpp"
 
 #include <glm/matrix.hpp>
@@ -30,11 +32,15 @@ bool IsWorthAShadow(const Solid& solid) {
     return solid.castsShadow && solid.color.a >= 1 && sides[2] >= kSmallestCaster && sides[1] >= kThinnestCaster;
 }
 
-// The white meshes of the primitives tessellated so far. Models repeat the same boards, panes and knobs many times
-// over, in one file and across files, and each costs the same to tessellate every time.
-class ShapeMeshes {
+// The white meshes of the primitives tessellated lately. Models repeat the same boards, panes and knobs many times
+// over, in one file and across files, and each costs the same to tessellate every time. Models are made in bursts,
+// while a scene is prepared and built and first drawn, so the meshes are let go once a whole frame has made none.
+class ShapeMeshes : public Tracked {
 public:
+    ShapeMeshes() { Service<FrameLoop>().Add(Phase::Commit, {this, &ShapeMeshes::LetGoIfIdle}); }
+
     const Mesh& Of(const shapes::Shape& shape, shapes::Tessellation tessellation) {
+        _lastUse = Service<Clock>().Frame();
         // A shape is a few floats, so their bits and the settings' name it exactly.
         Key key{static_cast<std::uint32_t>(shape.index()), std::bit_cast<std::uint32_t>(tessellation.magnification),
                 tessellation.forShadow ? 1U : 0U};
@@ -46,7 +52,7 @@ public:
             shape);
         const auto kept = _meshes.find(key);
         if (kept != _meshes.end()) return kept->second;
-        // Content needs a few hundred; the bound only keeps odd content from growing it for ever.
+        // A burst needs a thousand or two; the bound only keeps odd content from growing it for ever.
         if (_meshes.size() >= kMostKept) _meshes.clear();
         return _meshes.emplace(key, shapes::Tessellate(shape, tessellation)).first->second;
     }
@@ -55,7 +61,13 @@ private:
     static constexpr std::size_t kMostKept = 4096;
     using Key = std::array<std::uint32_t, 7>;
 
+    // Drawing follows the frame's steps, so a mesh made while the last frame was drawn counts as in use.
+    void LetGoIfIdle() {
+        if (_lastUse < Service<Clock>().Frame() - 1) _meshes.clear();
+    }
+
     std::map<Key, Mesh> _meshes;
+    std::int64_t _lastUse = 0;
 };
 
 RunLocal<ShapeMeshes> shapeMeshes;
