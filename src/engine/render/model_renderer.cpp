@@ -35,10 +35,7 @@ DESCRIBE(engine::ModelRenderer) {
         const Json* source = fields.IsObject() ? fields.Find("model") : nullptr;
         if (source == nullptr || source->IsNull()) return;
         const Json* with = fields.Find("with");
-        const std::shared_ptr<const Model> model = Service<Models>().Load(*source, with != nullptr ? *with : Json());
-        // The sun's map takes a coarser mesh, which is otherwise made when the model is first drawn.
-        const Json* casts = fields.Find("castShadows");
-        if (casts == nullptr || (casts->IsBool() && casts->AsBool())) model->MeshAt(Detail::Shadow);
+        Service<Models>().Load(*source, with != nullptr ? *with : Json());
     };
 }
 

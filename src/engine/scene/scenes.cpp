@@ -35,6 +35,30 @@ const TypeInfo* ComponentTypeOf(std::string_view key) {
     }
 }
 
+const Field* FieldNamed(const TypeInfo& type, std::string_view name) {
+    for (const TypeInfo* at = &type; at != nullptr; at = at->base != nullptr ? &at->base() : nullptr) {
+        for (const Field& field : at->fields) {
+            if (field.name == name) return &field;
+        }
+    }
+    return nullptr;
+}
+
+// Whether the loader itself may follow an address in a value of this type. A plain text is for the component to
+// load when it likes, if ever.
+bool MayRefer(const ValueType& type) {
+    using enum ValueType::Kind;
+    switch (type.kind) {
+        case Record:
+        case Reference:
+        case Custom: return true;
+        case Optional:
+        case List:
+        case Map: return MayRefer(type.element());
+        default: return false;
+    }
+}
+
 }  // namespace
 
 float SceneLoad::Progress() const {
@@ -91,6 +115,8 @@ void Scenes::PrepareSome() {
                 // The load will say what is wrong, in its own words.
             }
         } else {
+            // What was expanded before has been prepared.
+            _expanded.clear();
             Expand(_unexpanded.front());
             _unexpanded.pop_front();
         }
@@ -118,16 +144,18 @@ void Scenes::Visit(const Json& node) {
     for (const JsonMember& member : node.Members()) {
         if (member.key == "children" && member.value.IsArray()) {
             for (const Json& child : member.value.Items()) Visit(child);
-        } else {
-            const TypeInfo* type = ComponentTypeOf(member.key);
-            if (type != nullptr && type->prepare != nullptr) _preparing.push_back({type->prepare, &member.value});
-            FindTemplates(member.value);
+        } else if (const TypeInfo* type = ComponentTypeOf(member.key); type != nullptr && member.value.IsObject()) {
+            if (type->prepare != nullptr) _preparing.push_back({type->prepare, &member.value});
+            for (const auto& [name, value] : member.value.Members()) {
+                const Field* field = FieldNamed(*type, name);
+                if (field == nullptr || MayRefer(field->type())) FindTemplates(value);
+            }
         }
     }
 }
 
 // A template that a field refers to is loaded along with the scene, to be copied later, and so are those that a
-// record refers to, such as a list of screens.
+// record that it refers to names, such as a list of screens.
 void Scenes::FindTemplates(const Json& value) {
     if (value.IsString()) {
         const std::string& address = value.AsString();

@@ -60,11 +60,13 @@ public:
     REFLECT(Ready, Component)
 
     std::string say;
-    std::vector<std::string> refers;
+    std::vector<Handle<Object>> templates;
+    Json notes;
+    std::string later;
 };
 
 DESCRIBE(Ready) {
-    FIELDS(say, refers);
+    FIELDS(say, templates, notes, later);
     described.prepare = [](const Json& fields) {
         const std::string say = fields.At("say").AsString();
         if (say == "throw") throw JsonError("not ready");
@@ -197,12 +199,14 @@ TEST_F(SceneTest, APreparationReadiesWhatTheSceneRefersToAndMakesNothing) {
     Provide("Assets/lamp.template.json", R"({"parameters": {"say": "lamp"}, "Ready": {"say": "$say"}})");
     Provide("Assets/shade.template.json", R"({"children": [{"Ready": {"say": "shade"}}]})");
     Provide("Assets/screens.json", R"({"screens": [{"template": "Assets/shade.template.json"}]})");
-    // A field may hold an address of anything, and a fault is for the load to report.
+    Provide("Assets/later.template.json", R"({"Ready": {"say": "later"}})");
+    // A fault is for the load to report, and a plain text is for the component to load when it likes.
     Provide(Scenes::AddressOf("Next"), R"({"children": [
-        {"name": "Desk", "Ready": {"say": "desk", "refers": ["Assets/screens.json", "Assets/none.template.json"]}},
+        {"name": "Desk", "Ready": {"say": "desk", "notes": ["Assets/screens.json", "Assets/none.template.json"],
+                                   "later": "Assets/later.template.json"}},
         {"name": "Odd", "Ready": {"say": "throw"}},
         {"name": "Corner", "template": "Assets/lamp.template.json", "with": {"say": "corner"},
-         "Ready#2": {"say": "stool", "refers": ["Assets/lamp.template.json", "Assets/lamp.template.json"]}}]})");
+         "Ready#2": {"say": "stool", "templates": ["Assets/lamp.template.json", "Assets/lamp.template.json"]}}]})");
     const int objects = Service<World>().ObjectCount();
     TakeTrace();
 
