@@ -88,6 +88,7 @@ Task<> Scenes::UnloadAsync(std::string name) { return _unloads.emplace_back(Unlo
 Scene& Scenes::LoadNow(const std::string& name, LoadMode mode) { return Activate(Build(name), mode); }
 
 void Scenes::Prepare(const std::string& name) {
+    DropExpanded();
     StopPreparing();
     _unexpanded = {AddressOf(name)};
     _expandedAddresses = {AddressOf(name)};
@@ -96,7 +97,6 @@ void Scenes::Prepare(const std::string& name) {
 void Scenes::StopPreparing() {
     _unexpanded.clear();
     _expandedAddresses.clear();
-    _expanded.clear();
     _preparing.clear();
 }
 
@@ -115,8 +115,6 @@ void Scenes::PrepareSome() {
                 // The load will say what is wrong, in its own words.
             }
         } else {
-            // What was expanded before has been prepared.
-            _expanded.clear();
             Expand(_unexpanded.front());
             _unexpanded.pop_front();
         }
@@ -133,7 +131,7 @@ void Scenes::Expand(const std::string& address) {
         return;
     }
     if (isTemplate) {
-        Visit(_expanded.emplace_back(std::move(tree)));
+        Visit(KeepExpanded(address, std::move(tree)));
     } else {
         FindTemplates(tree);
     }
@@ -182,9 +180,11 @@ bool Scenes::Advance(SceneLoad::State& load) {
     try {
         if (!load.built) {
             load.built = Build(load.name);
+            DropExpanded();
             if (priority != LoadPriority::High) return false;
         }
     } catch (const AssetError& error) {
+        DropExpanded();
         Log::Error("{}", error.what());
         load.done.Complete(nullptr);
         return true;

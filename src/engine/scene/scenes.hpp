@@ -99,7 +99,6 @@ private:
     std::vector<Unload> _unloads;
     std::deque<std::string> _unexpanded;
     std::set<std::string, std::less<>> _expandedAddresses;
-    std::list<Json> _expanded;
     std::deque<Preparing> _preparing;
 };
 

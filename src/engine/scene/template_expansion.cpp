@@ -25,6 +25,11 @@ struct ParsedFiles {
     int keepers = 0;
 };
 
+/// Files expanded ahead of a load.
+struct ExpandedAhead {
+    std::map<std::string, Json, std::less<>> files;
+};
+
 Json ExpandFile(std::string_view address, const Json& arguments, int nesting);
 Json Expand(const Json& node, int nesting);
 
@@ -113,6 +118,12 @@ Json ExpandFile(std::string_view address, const Json& arguments, int nesting) {
 }  // namespace
 
 Json ExpandObjectFile(std::string_view address) {
+    auto& ahead = Service<ExpandedAhead>().files;
+    if (const auto kept = ahead.find(address); kept != ahead.end()) {
+        Json tree = std::move(kept->second);
+        ahead.erase(kept);
+        return tree;
+    }
     const KeepParsedFiles keep;
     return ExpandFile(address, Json(), 0);
 }
@@ -123,5 +134,11 @@ KeepParsedFiles::~KeepParsedFiles() {
     auto& parsed = Service<ParsedFiles>();
     if (--parsed.keepers == 0) parsed.files.clear();
 }
+
+const Json& KeepExpanded(std::string_view address, Json tree) {
+    return Service<ExpandedAhead>().files.insert_or_assign(std::string(address), std::move(tree)).first->second;
+}
+
+void DropExpanded() { Service<ExpandedAhead>().files.clear(); }
 
 }  // namespace engine
