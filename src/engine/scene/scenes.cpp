@@ -88,8 +88,8 @@ Task<> Scenes::UnloadAsync(std::string name) { return _unloads.emplace_back(Unlo
 Scene& Scenes::LoadNow(const std::string& name, LoadMode mode) { return Activate(Build(name), mode); }
 
 void Scenes::Prepare(const std::string& name) {
-    DropExpanded();
     StopPreparing();
+    DropExpanded();
     _unexpanded = {AddressOf(name)};
     _expandedAddresses = {AddressOf(name)};
 }
@@ -98,6 +98,13 @@ void Scenes::StopPreparing() {
     _unexpanded.clear();
     _expandedAddresses.clear();
     _preparing.clear();
+    HandOverExpanded();
+}
+
+// Only once nothing points into them, since whatever expands one of them next takes it away.
+void Scenes::HandOverExpanded() {
+    for (auto& [address, tree] : _expanded) KeepExpanded(address, std::move(tree));
+    _expanded.clear();
 }
 
 void Scenes::PrepareSome() {
@@ -115,6 +122,7 @@ void Scenes::PrepareSome() {
                 // The load will say what is wrong, in its own words.
             }
         } else {
+            HandOverExpanded();
             Expand(_unexpanded.front());
             _unexpanded.pop_front();
         }
@@ -131,7 +139,7 @@ void Scenes::Expand(const std::string& address) {
         return;
     }
     if (isTemplate) {
-        Visit(KeepExpanded(address, std::move(tree)));
+        Visit(_expanded.emplace_back(address, std::move(tree)).second);
     } else {
         FindTemplates(tree);
     }

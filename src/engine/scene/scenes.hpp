@@ -88,6 +88,7 @@ private:
     void Step();
     void PrepareSome();
     void StopPreparing();
+    void HandOverExpanded();
     void Expand(const std::string& address);
     void Visit(const Json& node);
     void FindTemplates(const Json& value);
@@ -99,6 +100,7 @@ private:
     std::vector<Unload> _unloads;
     std::deque<std::string> _unexpanded;
     std::set<std::string, std::less<>> _expandedAddresses;
+    std::list<std::pair<std::string, Json>> _expanded;
     std::deque<Preparing> _preparing;
 };
 

@@ -135,8 +135,8 @@ KeepParsedFiles::~KeepParsedFiles() {
     if (--parsed.keepers == 0) parsed.files.clear();
 }
 
-const Json& KeepExpanded(std::string_view address, Json tree) {
-    return Service<ExpandedAhead>().files.insert_or_assign(std::string(address), std::move(tree)).first->second;
+void KeepExpanded(std::string_view address, Json tree) {
+    Service<ExpandedAhead>().files.insert_or_assign(std::string(address), std::move(tree));
 }
 
 void DropExpanded() { Service<ExpandedAhead>().files.clear(); }

@@ -18,9 +18,8 @@ public:
     ~KeepParsedFiles();
 };
 
-/// Keeps a file that was expanded ahead of its load, which then takes it instead of expanding it again. It stays
-/// where it is until it is taken or dropped.
-const Json& KeepExpanded(std::string_view address, Json tree);
+/// Keeps a file that was expanded ahead of its load, which then takes it instead of expanding it again.
+void KeepExpanded(std::string_view address, Json tree);
 /// Forgets what was kept and not taken.
 void DropExpanded();
 
