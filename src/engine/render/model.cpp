@@ -11,6 +11,7 @@
 #include <bit>
 #include <cstring>
 #include <map>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -94,12 +95,12 @@ struct Piece {
 };
 
 // Drops the triangles of `piece` that lie inside an opaque box: the backs of doors, the roots of legs.
-void DropBuried(Piece& piece, const Solid& cover, const shapes::Box& box) {
+// `toBox` takes the model's space into that of the covering box.
+void DropBuried(Piece& piece, const Mat4& toBox, const shapes::Box& box) {
     // Two faces in one plane must not bury each other.
     constexpr float kDepth = 0.002F;
     const Vec3 half = box.size / 2.0F;
     const float round = std::min({box.round, half.x, half.y, half.z});
-    const Mat4 toBox = glm::inverse(cover.pose);
     const auto buried = [&](std::uint32_t index) {
         const Vec3 point = glm::abs(Vec3(toBox * Vec4(piece.mesh.vertices[index].position, 1)));
         // At its coarsest a rounded edge is one bevel.
@@ -118,10 +119,13 @@ void DropBuried(std::vector<Piece>& pieces) {
     for (const Piece& cover : pieces) {
         const auto* box = std::get_if<shapes::Box>(&cover.solid->shape);
         if (box == nullptr || cover.solid->color.a < 1) continue;
+        std::optional<Mat4> toBox;
         for (Piece& piece : pieces) {
             const bool overlaps = glm::all(glm::lessThan(piece.bounds.min, cover.bounds.max)) &&
                                   glm::all(glm::lessThan(cover.bounds.min, piece.bounds.max));
-            if (overlaps && &piece != &cover) DropBuried(piece, *cover.solid, *box);
+            if (!overlaps || &piece == &cover) continue;
+            if (!toBox) toBox = glm::inverse(cover.solid->pose);
+            DropBuried(piece, *toBox, *box);
         }
     }
 }
