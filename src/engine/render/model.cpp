@@ -53,22 +53,30 @@ public:
             shape);
         const auto kept = _meshes.find(key);
         if (kept != _meshes.end()) return kept->second;
-        // A burst needs a thousand or two; the bound only keeps odd content from growing it for ever.
-        if (_meshes.size() >= kMostKept) _meshes.clear();
-        return _meshes.emplace(key, shapes::Tessellate(shape, tessellation)).first->second;
+        // Half a megabyte keeps nearly all that a scene repeats, and costs the start's peak nothing.
+        if (_vertices >= kMostVertices) LetGo();
+        const Mesh& made = _meshes.emplace(key, shapes::Tessellate(shape, tessellation)).first->second;
+        _vertices += made.vertices.size();
+        return made;
     }
 
 private:
-    static constexpr std::size_t kMostKept = 4096;
+    static constexpr std::size_t kMostVertices = 16'384;
     using Key = std::array<std::uint32_t, 7>;
 
     // Drawing follows the frame's steps, so a mesh made while the last frame was drawn counts as in use.
     void LetGoIfIdle() {
-        if (_lastUse < Service<Clock>().Frame() - 1) _meshes.clear();
+        if (_lastUse < Service<Clock>().Frame() - 1) LetGo();
+    }
+
+    void LetGo() {
+        _meshes.clear();
+        _vertices = 0;
     }
 
     std::map<Key, Mesh> _meshes;
     std::int64_t _lastUse = 0;
+    std::size_t _vertices = 0;
 };
 
 RunLocal<ShapeMeshes> shapeMeshes;
