@@ -111,6 +111,8 @@ void Scenes::PrepareSome() {
     if (_preparing.empty() && _unexpanded.empty()) return;
     using Stopwatch = std::chrono::steady_clock;
     const Stopwatch::time_point end = Stopwatch::now() + kPreparingEachFrame;
+    // The files that this frame's expansions share are parsed once; none are kept from one frame to the next.
+    const KeepParsedFiles keep;
     while (!_preparing.empty() || !_unexpanded.empty()) {
         if (Stopwatch::now() >= end) return;
         if (!_preparing.empty()) {
