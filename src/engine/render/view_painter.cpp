@@ -213,9 +213,7 @@ bool ViewPainter::PaintChanges(Still& still, const DrawList& list, const Quality
     if (changed->width > 0 && changed->height > 0) {
         const gpu::Size corner{changed->x, changed->y};
         if (quality.multisampled) {
-            const gpu::Target& first = ScratchTarget(target.Dimensions(), Layout::Multisampled);
-            RunPasses(list, quality, first, area, true, changed);
-            first.CopyTo(target, corner, corner, SizeOf(*changed));
+            PaintMultisampled(list, quality, target, area, *changed);
         } else {
             RunPasses(list, quality, target, area, false, changed);
         }
@@ -289,9 +287,33 @@ void ViewPainter::EndFrame() {
 
 // Replaces the whole target with the list's picture, whose colours are multiplied by their alpha.
 void ViewPainter::PaintAlone(const DrawList& list, const QualityLevel& quality, const gpu::Target& target) {
-    const gpu::Target& first = quality.multisampled ? ScratchTarget(target.Dimensions(), Layout::Multisampled) : target;
-    RunPasses(list, quality, first, WholeOf(target), true);
-    if (quality.multisampled) first.CopyTo(target);
+    if (quality.multisampled) {
+        PaintMultisampled(list, quality, target, WholeOf(target), WholeOf(target));
+    } else {
+        RunPasses(list, quality, target, WholeOf(target), true);
+    }
+}
+
+// The samples of a whole picture would take four times its colour and as much again in depth: 16.7 MiB at 540x960.
+// A band of rows at a time, the view laid lower by the rows below the band, gives each pixel the same samples for
+// half of that. A multisampled picture is resolved only where it lies, so each band passes through a plain one.
+void ViewPainter::PaintMultisampled(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
+                                    const Viewport& area, const Viewport& rows) {
+    constexpr int kBands = 2;
+    const gpu::Size whole = target.Dimensions();
+    const gpu::Size band(whole.x, (whole.y + kBands - 1) / kBands);
+    const gpu::Target& samples = ScratchTarget(band, Layout::Multisampled);
+    const gpu::Target& resolved = ScratchTarget(band, Layout::Color);
+    for (int low = 0; low < whole.y; low += band.y) {
+        const int bottom = std::max(rows.y, low);
+        const int top = std::min(rows.y + rows.height, low + band.y);
+        if (bottom >= top) continue;
+        const Viewport clip{rows.x, bottom - low, rows.width, top - bottom};
+        RunPasses(list, quality, samples, {area.x, area.y - low, area.width, area.height}, true, clip);
+        const gpu::Size corner(clip.x, clip.y);
+        samples.CopyTo(resolved, corner, corner, SizeOf(clip));
+        resolved.CopyTo(target, corner, {rows.x, bottom}, SizeOf(clip));
+    }
 }
 
 void ViewPainter::RunPasses(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,

@@ -56,6 +56,9 @@ private:
                      const Viewport& area);
     bool PaintChanges(Still& still, const DrawList& list, const QualityLevel& quality, const gpu::Target& target);
     void PaintAlone(const DrawList& list, const QualityLevel& quality, const gpu::Target& target);
+    // Draws the pixels of `rows`, a rectangle of the target, antialiased.
+    void PaintMultisampled(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
+                           const Viewport& area, const Viewport& rows);
     // Only the pixels in `clip`, when given, change.
     void RunPasses(const DrawList& list, const QualityLevel& quality, const gpu::Target& target, const Viewport& area,
                    bool wipe, const std::optional<Viewport>& clip = std::nullopt);

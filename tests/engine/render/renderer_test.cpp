@@ -144,6 +144,7 @@ TEST_F(RendererTest, ABatchSavesDrawsAndNeverChangesThePicture) {
 }
 
 TEST_F(RendererTest, WhatIsOutOfViewOrOnAHiddenLayerCostsNothing) {
+    Service<Quality>().SetLevel(0);  // drawn in one pass: no sun's map, no bands of samples
     box->GetObject().SetPosition({50, 0, 0});
     Draws();
     EXPECT_EQ(Draws(), 1);
@@ -201,6 +202,28 @@ Pixels Drawn(Renderer& renderer) {
     Pixels pixels{kSize, std::vector<std::uint8_t>(std::size_t{4} * kSize.x * kSize.y)};
     glReadPixels(0, 0, kSize.x, kSize.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
     return pixels;
+}
+
+TEST_F(RendererTest, AnAntialiasedPictureIsWholeAndInPlaceAcrossItsBands) {
+    Service<Quality>().SetLevel(3);
+    const Pixels plain = Drawn(Service<Renderer>());
+    Service<Quality>().SetLevel(4);
+    const Pixels smooth = Drawn(Service<Renderer>());
+    // Up the middle column, through the floor and the box: away from the edges, where only smoothing differs, the
+    // two pictures agree in every row, the rows on either side of a band's edge among them.
+    const int x = kSize.x / 2;
+    const auto at = [&](const Pixels& pixels, int y) {
+        const auto first = pixels.rgba.begin() + (std::ptrdiff_t{y} * kSize.x + x) * 4;
+        return std::vector<int>(first, first + 3);
+    };
+    int compared = 0;
+    for (int y = 1; y + 1 < kSize.y; ++y) {
+        if (at(plain, y - 1) != at(plain, y) || at(plain, y + 1) != at(plain, y)) continue;
+        SCOPED_TRACE(y);
+        for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(at(smooth, y)[channel], at(plain, y)[channel], 2);
+        ++compared;
+    }
+    EXPECT_GT(compared, kSize.y / 2);
 }
 
 TEST_F(RendererTest, WhatChangesInAStillViewIsDrawnAnewAsIfAllWereDrawn) {
@@ -302,7 +325,7 @@ TEST_F(RendererTest, APreviewIsPaintedInOneDrawAndKeptAtItsQuality) {
     EXPECT_EQ(Draws(), 2) << "the floor and the box at once, and the picture laid on the frame";
     EXPECT_EQ(Draws(), 1);
     Shot();
-    EXPECT_EQ(Service<Renderer>().Stats().draws, 2) << "a screenshot is anti-aliased";
+    EXPECT_EQ(Service<Renderer>().Stats().draws, 3) << "a screenshot is anti-aliased, a band of rows at a time";
     EXPECT_THAT(OnScreen({540, 540}), IsAbout(kRed));
 }
 
