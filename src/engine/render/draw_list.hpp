@@ -38,6 +38,7 @@ struct OutlinedGroup {
     std::vector<DrawItem> items;
     Vec4 color{1};
     float width = 0;
+    bool overAll = false;
 
     bool operator==(const OutlinedGroup&) const = default;
 };

@@ -113,7 +113,9 @@ public:
 
     void AddOutlines() {
         for (const Outline* outline : Service<Roster<Outline>>()) {
-            OutlinedGroup group{.color = glm::clamp(ToVec4(outline->color), 0.0F, 1.0F), .width = outline->width};
+            OutlinedGroup group{.color = glm::clamp(ToVec4(outline->color), 0.0F, 1.0F),
+                                .width = outline->width,
+                                .overAll = outline->overAll};
             VisitModels(outline->GetObject(), [&](ModelRenderer& renderer, const Mat4&) {
                 if (!Shows(renderer)) return;
                 const DrawItem item = ItemOf(renderer, renderer.GetObject().WorldMatrix(), _detail);

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-DESCRIBE(engine::Outline) { FIELDS(color, width); }
+DESCRIBE(engine::Outline) { FIELDS(color, width, overAll); }
 
 void Outline::OnEnable() { Service<Roster<Outline>>().Add(this); }
 

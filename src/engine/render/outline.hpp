@@ -12,6 +12,8 @@ public:
 
     Color color;
     float width = 8;  // in screen units, at any distance
+    // Drawn over whatever stands nearer, so that the line still shows where its models are hidden.
+    bool overAll = false;
 
 private:
     void OnEnable() override;

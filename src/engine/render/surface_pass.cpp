@@ -135,10 +135,12 @@ void SurfacePass::DrawOutlines(const DrawList& list) {
         mark = mark % kMarks + 1;
         glStencilFunc(GL_NOTEQUAL, mark, kMarks);
         _outline->Set("uColor", group.color);
+        if (group.overAll) glDisable(GL_DEPTH_TEST);
         WriteColor(false);
         DrawSilhouette(group, list.view, 0);
         WriteColor(true);
         DrawSilhouette(group, list.view, group.width);
+        if (group.overAll) glEnable(GL_DEPTH_TEST);
     }
     glDisable(GL_STENCIL_TEST);
 }

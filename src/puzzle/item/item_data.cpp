@@ -24,10 +24,11 @@ constexpr float kGlideSeconds = 0.08F;
 constexpr float kBumpSeconds = 0.2F;
 constexpr Vec3 kBumpStretch{0.04F, -0.12F, 0.04F};
 
-Handle<Outline> AddOutline(Object& mesh, Color color, float width) {
+Handle<Outline> AddOutline(Object& mesh, Color color, float width, bool overAll = false) {
     return mesh.Add<Outline>([&](Outline& outline) {
         outline.color = color;
         outline.width = width;
+        outline.overAll = overAll;
         outline.SetEnabled(false);
     });
 }
@@ -66,7 +67,8 @@ void ItemData::SetMesh(Handle<ModelRenderer> mesh) {
     mr = mesh;
     _meshRest = Vec3(0);
     _meshRestYaw = 0;
-    outlinable = AddOutline(mr->GetObject(), {1, 1, 1}, kHighlightWidth);
+    // The dragged item's line shows through the taller items in front of it, which would otherwise hide where it is.
+    outlinable = AddOutline(mr->GetObject(), {1, 1, 1}, kHighlightWidth, /*overAll=*/true);
     if (PreLoader::abTestsConfig->GameMeta || PreLoader::abTestsConfig->SplittableItems) {
         outlineComponent = AddOutline(mr->GetObject(), kAccentColor, kAccentWidth);
     }

@@ -118,6 +118,20 @@ TEST_F(RendererTest, AnOutlineGoesRoundTheWholeGroup) {
     EXPECT_THAT(At({3.12F, 2, 0}), IsAbout(kWhite));
 }
 
+TEST_F(RendererTest, AnOutlineOverAllShowsWhereItsModelsAreHidden) {
+    const Handle<Object> lid = Instantiate(Handle(&box->GetObject()), yard.Get());
+    lid->Get<ModelRenderer>()->SetModel(Json::Parse(R"({"box": [6, 1, 6], "color": "#00FF00"})"));
+    lid->SetPosition({0, 4, 0});
+    const Handle<Outline> outline = box->GetObject().Add<Outline>();
+    outline->color = {0, 0, 1};
+    outline->width = 40;
+    const Vec3 besideTheBox(-1.12F, 4.5F, 0);
+    EXPECT_THAT(At(besideTheBox), IsAbout(Int3(0, 255, 0)));
+    outline->overAll = true;
+    EXPECT_THAT(At(besideTheBox), IsAbout(kBlue));
+    EXPECT_THAT(At({0, 4.5F, 0}), IsAbout(Int3(0, 255, 0)));
+}
+
 TEST_F(RendererTest, ABatchSavesDrawsAndNeverChangesThePicture) {
     Service<Quality>().SetLevel(0);
     EXPECT_EQ(Draws(), 2);
