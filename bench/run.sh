@@ -73,10 +73,12 @@ for place in level saga room; do measure "$place"; done
 echo
 echo '| In the four seconds after | Median frame (ms) | Worst frame (ms) |'
 echo '|---|---|---|'
-printf '%s\nwait 3\nclick Take job\n' "$fullest" | worst "the fullest level is taken" --scene mainScene
-printf 'wait 3\nclick Play\n' | worst "Play on the menu"
-printf 'wait 3\nclick Decorate\n' | worst "Decorate on the menu"
-printf 'wait 3\nclick Trucks\n' | worst "Trucks on the menu"
+# The place is drawn for a while before the tap, so that its own first frame, which makes the driver compile its
+# shaders, is not counted with the tap's.
+printf '%s\nwait 3\nbench 30\nclick Take job\n' "$fullest" | worst "the fullest level is taken" --scene mainScene
+printf 'wait 3\nbench 30\nclick Play\n' | worst "Play on the menu"
+printf 'wait 3\nbench 30\nclick Decorate\n' | worst "Decorate on the menu"
+printf 'wait 3\nbench 30\nclick Trucks\n' | worst "Trucks on the menu"
 shop=$( (quality 2; printf 'wait 3\nclick Trucks\nwait 2\nstats\n') | playtest | tail -1)
 echo
 echo "Draws in the truck shop: $(field "$shop" draws)"

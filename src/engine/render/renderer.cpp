@@ -136,7 +136,10 @@ void Renderer::Finish() {
 Pixels Renderer::Screenshot(gpu::Size size) {
     QualityLevel quality = Service<Quality>().Current();
     quality.multisampled = true;
+    if (!_resources) _resources = std::make_unique<Resources>(_stats);
+    _resources->painter.SetExact(true);
     Draw(size, quality);
+    _resources->painter.SetExact(false);
 
     const std::ptrdiff_t row = std::ptrdiff_t{size.x} * kBytesPerPixel;
     Pixels pixels{size, std::vector<std::uint8_t>(row * size.y)};

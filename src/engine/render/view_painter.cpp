@@ -251,7 +251,9 @@ void ViewPainter::PaintKept(DrawList list, const QualityLevel& quality, const gp
     auto kept = std::ranges::find_if(_kept, [&](const Kept& entry) {
         return still && shows(entry) && entry.list.view.WorldToClip() == list.view.WorldToClip();
     });
+    if (kept == _kept.end() && still && !_exact) kept = FindStretched(list, quality, SizeOf(area));
     if (kept == _kept.end()) {
+        ++_keptPaints;
         // A preview that turns, or shines, shows the models of the last frame anew: it keeps its picture, and from
         // then on its merged meshes.
         DrawList merged;
@@ -274,11 +276,28 @@ void ViewPainter::PaintKept(DrawList list, const QualityLevel& quality, const gp
         if (scissored) glEnable(GL_SCISSOR_TEST);
     }
     kept->used = true;
+    kept->asked = SizeOf(area);
     Compose(kept->target, target, area, Vec4(Vec3(tint) * tint.a, tint.a));
     target.Bind();
 }
 
+// A still preview that grows or shrinks, as its card pops up, lays its last picture over its new area until the area
+// keeps its size for a frame; and one that has settled at a new size waits so while two have been painted anew in
+// this frame. A screen of previews that opens so costs a few paints a frame, not all of them in every frame it moves.
+// A picture is stretched to half as large again at most, so that it never shows blurred.
+std::list<ViewPainter::Kept>::iterator ViewPainter::FindStretched(const DrawList& list, const QualityLevel& quality,
+                                                                  gpu::Size size) {
+    constexpr int kPaintsAFrame = 2;
+    return std::ranges::find_if(_kept, [&](const Kept& entry) {
+        const gpu::Size has = entry.target.Dimensions();
+        return !entry.used && entry.quality == quality && entry.list.visible == list.visible &&
+               entry.list.view.worldToView == list.view.worldToView && has.x * 3 >= size.x * 2 &&
+               has.y * 3 >= size.y * 2 && (entry.asked != size || _keptPaints >= kPaintsAFrame);
+    });
+}
+
 void ViewPainter::EndFrame() {
+    _keptPaints = 0;
     DropUnused(_scratch);
     DropUnused(_kept);
     DropUnused(_still);

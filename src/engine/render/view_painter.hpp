@@ -24,6 +24,8 @@ public:
     void PaintKept(DrawList list, const QualityLevel& quality, const gpu::Target& target, const Viewport& area,
                    Vec4 tint);
     void Blur(const gpu::Target& target, float radius) { _screen.Blur(target, radius); }
+    // An exact frame, such as a screenshot, has every kept picture painted at its size, none stretched for a frame.
+    void SetExact(bool exact) { _exact = exact; }
 
     // Frees what the frame did not use.
     void EndFrame();
@@ -40,6 +42,7 @@ private:
         std::vector<DrawItem> merged;  // once painted anew: its models, the opaque ones merged for each material
         QualityLevel quality;
         bool used = true;
+        gpu::Size asked{0};  // the size of the area that it was laid on last
     };
     // The last picture of a view that replaces its area.
     struct Still {
@@ -54,6 +57,7 @@ private:
 
     Still* FindStill(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
                      const Viewport& area);
+    std::list<Kept>::iterator FindStretched(const DrawList& list, const QualityLevel& quality, gpu::Size size);
     bool PaintChanges(Still& still, const DrawList& list, const QualityLevel& quality, const gpu::Target& target);
     void PaintAlone(const DrawList& list, const QualityLevel& quality, const gpu::Target& target);
     // Draws the pixels of `rows`, a rectangle of the target, antialiased.
@@ -72,6 +76,8 @@ private:
     std::optional<ParticlePass> _particles;
     std::list<Scratch> _scratch;
     std::list<Kept> _kept;
+    int _keptPaints = 0;  // kept pictures painted anew in this frame
+    bool _exact = false;
     std::list<Still> _still;
 };
 

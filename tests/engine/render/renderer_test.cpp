@@ -343,6 +343,42 @@ TEST_F(RendererTest, APreviewIsPaintedInOneDrawAndKeptAtItsQuality) {
     EXPECT_THAT(OnScreen({540, 540}), IsAbout(kRed));
 }
 
+TEST_F(RendererTest, APreviewThatGrowsIsStretchedUntilItKeepsItsSizeAndAFewArePaintedAFrame) {
+    Service<Quality>().SetLevel(0);
+    Camera::Main()->hiddenLayers = {kDefaultLayer};
+    std::vector<Handle<Object>> subjects;
+    for (const char* model : {R"({"box": 1, "color": "#FF0000"})", R"({"box": [2, 1, 1], "color": "#FF0000"})",
+                              R"({"sphere": 0.6, "color": "#FF0000"})"}) {
+        subjects.push_back(Object::Create("Subject", yard));
+        subjects.back()->Add<ModelRenderer>()->SetModel(Json::Parse(model));
+    }
+    // Whole pixels, eight screen units each, so that a preview keeps its shape as it grows.
+    std::vector<float> sides{400, 400, 400};
+    const TestOverlay overlay([&](Renderer& renderer) {
+        for (std::size_t i = 0; i < sides.size(); ++i) {
+            const Vec2 corner(0, 600 * static_cast<float>(i));
+            renderer.DrawPreview({.subject = subjects[i].Get(), .area = {corner, corner + Vec2(sides[i])}});
+        }
+    });
+    // A picture laid on the frame is a draw, and painting it one more.
+    EXPECT_EQ(Draws(), 6) << "a preview first seen is painted at once";
+    EXPECT_EQ(Draws(), 3);
+    sides = {496, 496, 496};
+    EXPECT_EQ(Draws(), 3) << "stretched while they grow";
+    sides = {560, 560, 560};
+    EXPECT_EQ(Draws(), 3);
+    EXPECT_EQ(Draws(), 5) << "once they keep their size, two are painted anew in a frame";
+    EXPECT_EQ(Draws(), 4);
+    EXPECT_EQ(Draws(), 3);
+    sides = {1000, 560, 560};
+    EXPECT_EQ(Draws(), 4) << "stretched to half as large again at most";
+    Shot();
+    sides = {1000, 560, 400};
+    const Pixels shot = Shot();
+    Shot();
+    EXPECT_TRUE(Shot().rgba == shot.rgba) << "a screenshot shows each picture painted at its size, none stretched";
+}
+
 TEST_F(RendererTest, ATurningPreviewIsPaintedAsIfItWereNew) {
     Service<Quality>().SetLevel(2);
     Camera::Main()->hiddenLayers = {kDefaultLayer};
