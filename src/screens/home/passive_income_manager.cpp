@@ -49,7 +49,7 @@ void PassiveIncomeManager::Init() {
     } else {
         myProgressBar->UpdateProgressBar();
     }
-    if (_GameData->GetAvailableFurniture() > 0) newPiecesMark->SetActive(true);
+    if (_GameData->GetAvailableFurniture() > 0 && newPiecesMark) newPiecesMark->SetActive(true);
 }
 
 void PassiveIncomeManager::OnUpdate() {

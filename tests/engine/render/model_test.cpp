@@ -108,6 +108,38 @@ TEST_F(ModelTest, DropsOnlyWhatCannotBeSeen) {
     EXPECT_EQ(tank->MeshAt(Detail::Fine)->translucent.size(), 36U);
 }
 
+TEST_F(ModelTest, APrimitiveIsMadeForEachSizeAndDetailThatItIsShownAt) {
+    const std::vector<std::string> parts{R"("sphere": 0.5, "detail": 2)",   R"("sphere": 0.5)",
+                                         R"("sphere": 0.5, "detail": 0.5)", R"("sphere": 1)",
+                                         R"("sphere": 0.5, "scale": 2)",    R"("box": 1, "round": 0.4)"};
+    struct Made {
+        int fine;
+        int shadow;
+        float shadowVolume;
+    };
+    const auto made = [](const std::string& part) {
+        const auto model = Build("{" + part + "}");
+        const Mesh& shadow = *model->MeshAt(Detail::Shadow);
+        return Made{model->MeshAt(Detail::Fine)->TriangleCount(), shadow.TriangleCount(), VolumeOf(shadow)};
+    };
+    // Each alone, with a frame that makes no model between them, and then all in one frame.
+    std::vector<Made> alone;
+    for (const std::string& part : parts) {
+        Step(2);
+        alone.push_back(made(part));
+    }
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        SCOPED_TRACE(parts[i]);
+        const Made together = made(parts[i] + R"(, "at": [5, 0, 0])");
+        EXPECT_EQ(together.fine, alone[i].fine);
+        EXPECT_EQ(together.shadow, alone[i].shadow);
+        EXPECT_NEAR(together.shadowVolume, alone[i].shadowVolume, 1e-3F);
+    }
+    EXPECT_GT(alone[0].fine, alone[1].fine);
+    EXPECT_GT(alone[1].fine, alone[2].fine);
+    EXPECT_GT(alone[1].fine, alone[1].shadow);
+}
+
 TEST_F(ModelTest, AFaultNamesTheFile) {
     for (const auto& [part, problem] : std::initializer_list<std::pair<std::string, const char*>>{
              {R"({"box": 1, "colour": "red"})", R"(part 2: unexpected key "colour")"},

@@ -223,21 +223,17 @@ TEST_F(RendererTest, AnAntialiasedPictureIsWholeAndInPlaceAcrossItsBands) {
     const Pixels plain = Drawn(Service<Renderer>());
     Service<Quality>().SetLevel(4);
     const Pixels smooth = Drawn(Service<Renderer>());
-    // Up the middle column, through the floor and the box: away from the edges, where only smoothing differs, the
-    // two pictures agree in every row, the rows on either side of a band's edge among them.
+    // Up the middle column, through the floor and the box, whose edges lie between rows of pixels: the two pictures
+    // agree in every row, those on either side of a band's edge among them, so no band is moved nor left out.
     const int x = kSize.x / 2;
     const auto at = [&](const Pixels& pixels, int y) {
         const auto first = pixels.rgba.begin() + (std::ptrdiff_t{y} * kSize.x + x) * 4;
         return std::vector<int>(first, first + 3);
     };
-    int compared = 0;
-    for (int y = 1; y + 1 < kSize.y; ++y) {
-        if (at(plain, y - 1) != at(plain, y) || at(plain, y + 1) != at(plain, y)) continue;
+    for (int y = 0; y < kSize.y; ++y) {
         SCOPED_TRACE(y);
         for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(at(smooth, y)[channel], at(plain, y)[channel], 2);
-        ++compared;
     }
-    EXPECT_GT(compared, kSize.y / 2);
 }
 
 TEST_F(RendererTest, WhatChangesInAStillViewIsDrawnAnewAsIfAllWereDrawn) {

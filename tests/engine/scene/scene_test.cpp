@@ -212,10 +212,26 @@ TEST_F(SceneTest, APreparationReadiesWhatTheSceneRefersToAndMakesNothing) {
 
     Service<Scenes>().Prepare("Next");
     EXPECT_EQ(TakeTrace(), "");
-    Step();
+    Step(10);  // it works in slices of real time, which a slow machine may need several of
     EXPECT_EQ(TakeTrace(), "desk corner stool lamp shade ");
     EXPECT_EQ(Service<World>().ActiveScene().Name(), "Test");
     EXPECT_EQ(Service<World>().ObjectCount(), objects);
+
+    // The load then builds the scene from what was expanded.
+    const SceneLoad prepared = Service<Scenes>().LoadAsync("Next");
+    Step(2);
+    ASSERT_TRUE(prepared.IsDone());
+    std::vector<const Ready*> corner;
+    for (const auto& component : Find("Corner")->ComponentList()) {
+        if (const auto* ready = dynamic_cast<const Ready*>(component.get())) corner.push_back(ready);
+    }
+    ASSERT_EQ(corner.size(), 2U);
+    EXPECT_EQ(corner[0]->say, "corner");
+    ASSERT_EQ(corner[1]->templates.size(), 2U);
+    EXPECT_EQ(corner[1]->templates[0]->Get<Ready>()->say, "lamp");
+    EXPECT_EQ(Find("Desk")->Get<Ready>()->later, "Assets/later.template.json");
+    Open(R"({"children": [{"name": "Base"}]})");
+    TakeTrace();
 
     // A load that begins ends a preparation, since the load does the rest itself.
     Service<Scenes>().Prepare("Next");
