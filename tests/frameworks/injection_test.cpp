@@ -34,6 +34,11 @@ struct Wallet : BaseStore, IInitializable, IDisposable {
     void Dispose() override { calls->emplace_back("dispose wallet"); }
 };
 
+/// Another kind of store, so that it shares only the interface's key with a wallet.
+struct Vault : Reflected, IStore {
+    REFLECT(Vault, Reflected)
+};
+
 struct Auditor : Reflected {
     REFLECT(Auditor, Reflected)
     std::vector<Handle<IStore>> _stores;
@@ -69,6 +74,7 @@ DESCRIBE(BaseStore) {
     IMPLEMENTS(IStore);
 }
 DESCRIBE(Wallet) { IMPLEMENTS(IInitializable, IDisposable); }
+DESCRIBE(Vault) { IMPLEMENTS(IStore); }
 DESCRIBE(Auditor) {
     INJECTED(_stores);
     INJECTED_BY_ID(_spare, "spare");
@@ -115,6 +121,10 @@ TEST_F(Injection, KeepsRegistrationsWithAnIdApart) {
     container.RegisterInstance(named, "spare");
     container.RegisterInstance(plain);
     EXPECT_THROW(container.RegisterInstance(plain, "spare"), std::invalid_argument);
+    // Its class is free, but the interface it shares with the wallet is not: it is filed nowhere.
+    Vault vault;
+    EXPECT_THROW(container.RegisterInstance(vault, "spare"), std::invalid_argument);
+    EXPECT_THROW(container.Get<Vault>("spare"), NotFoundError);
 
     const Handle<Auditor> auditor = container.CreateFromNew<Auditor>();
     EXPECT_THAT(auditor->_stores, ElementsAre(Handle<IStore>(&plain), Handle<IStore>(&named)));

@@ -28,15 +28,21 @@ std::vector<const TypeInfo*> KeysOf(const ContainerRegistry& registry) {
 DiContainer::DiContainer() { RegisterInstance({Type(), *this, {}}); }
 
 void DiContainer::RegisterInstance(const ContainerRegistry& containerRegistry) {
-    for (const TypeInfo* key : KeysOf(containerRegistry)) {
-        if (!_map.contains(key)) _types.push_back(key);
-        std::vector<Entry>& entries = _map[key];
+    const std::vector<const TypeInfo*> keys = KeysOf(containerRegistry);
+    // Every key is checked before any is filed, so that a refused object is filed under none of them.
+    for (const TypeInfo* key : keys) {
+        const auto found = _map.find(key);
+        if (found == _map.end()) continue;
+        std::vector<Entry>& entries = found->second;
         std::erase_if(entries, [](const Entry& entry) { return !entry.object; });
         if (containerRegistry.HasId() && std::ranges::count(entries, containerRegistry.Id, &Entry::id) > 0) {
             throw std::invalid_argument(
                 fmt::format("[InjectionFramework] {} already has the id \"{}\"", key->name, containerRegistry.Id));
         }
-        entries.push_back({containerRegistry.Object, containerRegistry.Id});
+    }
+    for (const TypeInfo* key : keys) {
+        if (!_map.contains(key)) _types.push_back(key);
+        _map[key].push_back({containerRegistry.Object, containerRegistry.Id});
     }
 }
 

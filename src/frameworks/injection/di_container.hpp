@@ -37,7 +37,7 @@ public:
     /// Registers itself.
     DiContainer();
 
-    /// Throws `std::invalid_argument` for an id that the type or one of its interfaces has already.
+    /// Throws `std::invalid_argument`, and files nothing, for an id that the type or one of its interfaces has already.
     void RegisterInstance(const ContainerRegistry& containerRegistry);
     void RegisterInstance(engine::Reflected& obj, std::string_view id) { RegisterInstance({obj, id}); }
     void UnregisterInstance(const ContainerRegistry& containerRegistry);
