@@ -278,5 +278,25 @@ TEST_F(Packing, OnlyADropInterstitialThatIsShownCountsInTheLevel) {
     EXPECT_FALSE(IsLevelPlayable());
 }
 
+TEST_F(Packing, TheDropRaterWaitsForTheRunThatStartsAfterTheSecondGame) {
+    Play(1, R"("NewAppRaterPlacement": true, "NewAppRaterPercent": 0)");
+    Run("pref Brelkit_GameCount 1");
+    // The last drop finishes the second game, but the count stays for the rest of the run as it was first read.
+    WinLevel();
+    Wait(1);
+    ASSERT_FALSE(Shows("Having fun?")) << "the count of games is read once a run";
+    LeaveEndScreen();
+    Hand().WaitUntilPlayable();
+    Hand().Place(ItemAt(0), 0, 0);
+    Wait(1);
+    EXPECT_FALSE(Shows("Having fun?"));
+
+    Restart();
+    Hand().WaitUntilPlayable();
+    Hand().Place(ItemAt(0), 0, 0);
+    WaitForText("Having fun?");
+    EXPECT_EQ(Service<Preferences>().GetInt("AppRaterShownInAb"), 1);
+}
+
 }  // namespace
 }  // namespace playtest

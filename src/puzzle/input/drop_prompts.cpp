@@ -33,7 +33,7 @@ bool TryDropInterstitial() {
 void TryDropAppRater() {
     const ABTestsConfig& flags = *PreLoader::abTestsConfig;
     const bool isDue = flags.NewAppRaterPlacement &&
-                       AdditionalAnalyticsStorageHelper::GetStoredGameCount() == kGamesBeforeRating &&
+                       AdditionalAnalyticsStorageHelper::GetGameCount111() == kGamesBeforeRating &&
                        GameplayController::instance().clearanceRatio >= flags.NewAppRaterPercent &&
                        Service<Preferences>().GetInt(kRaterShownKey) == 0;
     if (!isDue) return;
