@@ -3,6 +3,7 @@
 #include "engine/scene/object.hpp"
 #include "publisher/local/analytics.hpp"
 #include "publisher/local/initialisation.hpp"
+#include "publisher/local/remote_config.hpp"
 #include "publisher/offloading/api_offloading_manager.hpp"
 
 using namespace engine;
@@ -22,6 +23,8 @@ void BrelkitBehaviour::OnWake() {
     GetObject().KeepAcrossScenes();
     Service<Local::Analytics>().WatchForExceptions();
     ApiOffloadingManager::Initialize();
+    // Before the boot reads the flags, which may have been fetched by a launcher.
+    Service<Local::RemoteConfig>().TakeOffloadedAnswer();
     Service<Local::Initialisation>();
 }
 

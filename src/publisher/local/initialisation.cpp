@@ -4,6 +4,7 @@
 #include "engine/core/timers.hpp"
 #include "engine/platform/device.hpp"
 #include "publisher/local/consent.hpp"
+#include "publisher/local/privacy_answer.hpp"
 
 using namespace engine;
 
@@ -20,10 +21,13 @@ void Initialisation::WhenFinished(InitCallback callback) {
 }
 
 void Initialisation::Finish() {
-    const auto& result =
-        _result.emplace(Core::BrelkitInitCallbackResult{.AdsConsentGranted = kAdsConsent.IsGranted(),
-                                                        .AnalyticsConsentGranted = kAnalyticsConsent.IsGranted(),
-                                                        .CountryCode = Service<Device>().region});
+    const PrivacyAnswer privacy = PrivacyAnswer::Offloaded().value_or(PrivacyAnswer());
+    const auto& result = _result.emplace(Core::BrelkitInitCallbackResult{
+        .AdsConsentGranted = kAdsConsent.IsGranted(),
+        .AnalyticsConsentGranted = kAnalyticsConsent.IsGranted(),
+        .IsEmbargoCountry = privacy.isEmbargoCountry,
+        .IsAnalyticsEnforcementEnabled = privacy.isAnalyticsEnforcementEnabled,
+        .CountryCode = privacy.countryCode.empty() ? Service<Device>().region : privacy.countryCode});
     // The boot waits among these, so one that throws must not silence the rest.
     for (const InitCallback& callback : std::exchange(_waiting, {})) {
         Guarded("an initialisation callback", [&] { callback(result); });

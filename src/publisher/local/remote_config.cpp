@@ -2,17 +2,23 @@
 
 #include "engine/core/log.hpp"
 #include "engine/platform/files.hpp"
+#include "publisher/offloading/api_offloading_manager.hpp"
 
 #include <algorithm>
 
 using namespace engine;
 
 namespace Brelkit::Local {
+namespace {
+
+constexpr const char* kOffloadedCall = "fenwarp-api-initial";
+
+}  // namespace
 
 void RemoteConfig::Load(const std::string& path, Damage damage) {
     const std::optional<std::string> text = Files::Read(path);
     if (!text) throw std::runtime_error(fmt::format("The configuration file {} does not exist", path));
-    _path = path;
+    _url = "file:" + path;
     try {
         Use(Json::Parse(*text).Members());
     } catch (const JsonError& error) {
@@ -24,6 +30,20 @@ void RemoteConfig::Load(const std::string& path, Damage damage) {
         Log::Error("The configuration file {} is no JSON object, and the game runs on its defaults: {}", path,
                    error.what());
     }
+}
+
+void RemoteConfig::TakeOffloadedAnswer() {
+    auto& offloading = Internal::ApiOffloading::ApiOffloadingManager::Instance();
+    std::optional<std::string> answer;
+    if (!offloading.TryGetResultInJsonString(kOffloadedCall, answer)) return;
+    try {
+        Use(Json::Parse(*answer).Members());
+    } catch (const JsonError& error) {
+        Log::Error("The configuration fetched before the start is no JSON object, and the game keeps its own: {}",
+                   error.what());
+        return;
+    }
+    if (const std::optional<std::string> url = offloading.GetFinalUrl(kOffloadedCall)) _url = *url;
 }
 
 bool RemoteConfig::Read(Instance record) {
