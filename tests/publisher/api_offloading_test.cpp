@@ -100,6 +100,15 @@ TEST_F(ApiOffloading, MissingAndCancelledResultsAreReported) {
     EXPECT_FALSE(manager.TryGetResult(kCall, answer));
     EXPECT_EQ(manager.ErrorResult(), "CancelApiOffloadingException: no value");
     EXPECT_EQ(last.At("finalurl"), Json(manager.ErrorResult()));
+
+    // An answer that arrives after it was first asked for waits for the next run, and the miss is reported again.
+    const std::string late = folder.Path() + "/fenwarp-api-initial.json";
+    Files::Write(late, "{}");
+    names.clear();
+    EXPECT_FALSE(manager.TryGetResultInJsonString("fenwarp-api-initial", text));
+    EXPECT_THAT(names, ElementsAre(kStatusEvent));
+    EXPECT_EQ(last.At("finalurl"), Json("Offloading not finished yet"));
+    EXPECT_TRUE(Files::Exists(late));
 }
 
 TEST_F(ApiOffloading, BrokenFilesFailWithoutThrowing) {
