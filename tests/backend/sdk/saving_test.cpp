@@ -327,6 +327,22 @@ TEST_F(Saving, AMemberSavedAsZeroComesBackAsZero) {
     EXPECT_EQ(phone.Manager().GetData<HeroData>()->title, std::nullopt);
 }
 
+// A text cut in the middle of a character, as a substring can be.
+TEST_F(Saving, ATextThatIsNotUtf8ReachesItsFileAndTheCloudAndComesBackReplaced) {
+    phone.app->withHero = true;
+    PlayTo(phone, 1);
+    const auto hero = phone.Manager().GetData<HeroData>();
+    hero->rank = 4;
+    hero->title = std::string("caf\xC3\xA9").substr(0, 4);
+    hero->Save();
+    Run(kSyncSeconds);
+    EXPECT_EQ(Cloud(phone, "HeroData"), "{\"rank\":4,\"lives\":5,\"title\":\"caf\xEF\xBF\xBD\"}");
+
+    Launch(phone, false);
+    EXPECT_EQ(phone.Manager().GetData<HeroData>()->rank, 4);
+    EXPECT_EQ(phone.Manager().GetData<HeroData>()->title, "caf\xEF\xBF\xBD");
+}
+
 TEST_F(Saving, ARecordThatCannotBeSerialisedFailsAloneAndIsTriedAgain) {
     phone.app->withHero = true;
     phone.expectsExceptions = true;
