@@ -79,7 +79,7 @@ TEST_F(RestClientTest, LeavesOutAbsentValuesAndKeepsTheRestInTheirPlace) {
             .line,
         "GET /v2/leaderboard/%C3%A9%20%2F?limit=0&offset=-3&owner_ids=a&owner_ids=b&");
     EXPECT_EQ(Sent(client->DeleteFeatureRoundsAsync({.id = "a&b=c#d+/ é\n%41%"})).line,
-              "DELETE /v2/feature_rounds/feature?id=a%26b=c%23d+/%20%C3%A9%0A%41%25&");
+              "DELETE /v2/feature_rounds/feature?id=a%26b=c%23d%2B/%20%C3%A9%0A%41%25&");
 
     const auto link = Sent(client->LinkFacebookAsync({.sync = false}));
     EXPECT_EQ(link.line, "POST /v2/account/link/facebook?sync=false&");
