@@ -70,6 +70,23 @@ TEST_F(RestClientTest, SendsItsHeadersInOrderWithTheCurrentTimeAndTimeout) {
     EXPECT_EQ(request.body, std::nullopt);
 }
 
+TEST_F(RestClientTest, ATimeoutOfZeroOrLessHasElapsedBeforeTheCallIsSent) {
+    const HeldNetwork& network = runtime.Emplace<Tavrin::Network, HeldNetwork>();
+    for (const int seconds : {0, -5}) {
+        client->SetTimeout(seconds);
+        const auto call = client->ServerTimeAsync();
+        ASSERT_TRUE(call.IsDone()) << seconds;
+        try {
+            call.Result();
+            ADD_FAILURE() << seconds;
+        } catch (const HttpError& error) {
+            EXPECT_EQ(error.kind, HttpError::Kind::Timeout);
+        }
+    }
+    EXPECT_TRUE(network.requests.empty());
+    EXPECT_EQ(reAuthentications, 0);
+}
+
 TEST_F(RestClientTest, LeavesOutAbsentValuesAndKeepsTheRestInTheirPlace) {
     EXPECT_EQ(Sent(client->DeleteFeatureRoundAsync({})).line, "DELETE /v2/feature_rounds");
     EXPECT_EQ(Sent(client->DeleteFeatureRoundsAsync({.id = ""})).line, "DELETE /v2/feature_rounds/feature?id=&");
