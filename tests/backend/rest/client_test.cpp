@@ -3,6 +3,7 @@
 #include "backend/records/diagnostics.hpp"
 #include "backend/records/leaderboards.hpp"
 #include "backend/records/live_events.hpp"
+#include "backend/records/storage.hpp"
 #include "backend/rest/tavrin_http_client.hpp"
 #include "backend/stub/samples.hpp"
 #include "backend/stub/stub_server.hpp"
@@ -85,6 +86,20 @@ TEST_F(RestClientTest, ATimeoutOfZeroOrLessHasElapsedBeforeTheCallIsSent) {
     }
     EXPECT_TRUE(network.requests.empty());
     EXPECT_EQ(reAuthentications, 0);
+}
+
+// The server has done the work; it only had nothing to say. Where a reply is expected, nothing is still unreadable.
+TEST_F(RestClientTest, AnEmptySuccessIsTheReplyOfACallThatReturnsNothing) {
+    HeldNetwork& network = runtime.Emplace<Tavrin::Network, HeldNetwork>();
+    const Task<Empty> deleted = client->DeleteStorageObjectsAsync({});
+    const Task<Empty> ready = client->ReadinessAsync();
+    const Task<ServerTime> time = client->ServerTimeAsync();
+    network.replies.at(0).Complete(HttpResponse{.status = 204});
+    network.replies.at(1).Complete(HttpResponse{.status = 200});
+    network.replies.at(2).Complete(HttpResponse{.status = 200});
+    EXPECT_NO_THROW(deleted.Result());
+    EXPECT_NO_THROW(ready.Result());
+    EXPECT_THROW(time.Result(), JsonError);
 }
 
 TEST_F(RestClientTest, LeavesOutAbsentValuesAndKeepsTheRestInTheirPlace) {
