@@ -39,13 +39,13 @@ protected:
         for (; times > 0; --times) Click(control);
     }
 
-    void LogIn() {
+    void LogIn(int clicks = 1) {
         Click("CloudSettingsUI._emailInput");
         Run("type ada@example.org");
         Click("CloudSettingsUI._passwordInput");
         Run("type correct-horse");
         EXPECT_FALSE(Shows("correct-horse"));
-        Click("EmailButton");
+        Repeat(clicks, "EmailButton");
     }
 
     void LogOut() {
@@ -54,7 +54,7 @@ protected:
     }
 
     /// Leaves an account at level 3 in the cloud, and comes back to it as a stranger at level 1.
-    std::string MeetOwnOldAccount() {
+    std::string MeetOwnOldAccount(int clicks = 1) {
         Connect();
         const std::string oldUser = UserId();
         Repeat(3, "ConnectedScreen.OnLevelPlus");
@@ -68,7 +68,14 @@ protected:
         WaitForText("Not logged in");
         Click("ConnectedScreen.OnLevelPlus");
         Repeat(2, "ConnectedScreen.OnSoftPlus");
-        LogIn();
+        // Further clicks come while the first one's link is on its way.
+        if (clicks > 1) server.Hold("POST /v2/account/link/email");
+        LogIn(clicks);
+        if (clicks > 1) {
+            Wait(0.5);
+            server.StopHolding();
+            for (devserver::HeldRequest& request : server.TakeHeld()) request.Answer();
+        }
         WaitForText("Two saves");
         EXPECT_EQ(Log().TakeErrors("cloud save choice"), 1);
         EXPECT_TRUE(Shows("Level 3") && Shows("Soft 0") && Shows("Level 1") && Shows("Soft 2"));
@@ -99,6 +106,30 @@ TEST_F(CloudSample, APlayerWhoLoggedOutGetsTheCloudSaveBack) {
     Restart();
     Connect();
     WaitForText("Level 2");
+}
+
+TEST_F(CloudSample, ASecondClickOnTheEmailButtonWhileItsSignInRunsDoesNothing) {
+    MeetOwnOldAccount(2);
+    Wait(kSaveSeconds);
+    EXPECT_EQ(Log().TakeErrors("cloud save choice"), 0) << "one choice only";
+    Click("Current/Keep");
+    WaitForText("Logged in");
+    EXPECT_THAT(server.TakeJournal(), testing::Contains("POST /v2/account/merge").Times(1));
+}
+
+// The first sign-in fails, and the screen comes up before the next one, which is the first to give an account.
+TEST_F(CloudSample, TheUserIdFollowsASignInThatComesLater) {
+    server.Hold("POST /v2/account/authenticate/device");
+    Click("NotConnectedScreen.OnLoadClicked");
+    WaitUntil([&] {
+        for (auto& request : server.TakeHeld()) request.AnswerWith({503, R"({"code":14,"message":"Try later."})"});
+        return Shows("User ID : ");
+    });
+    server.StopHolding();
+    WaitUntil([] { return !UserId().empty(); }, "a sign-in");
+    Wait(0.1);
+    EXPECT_EQ(TextOf("CloudSettingsUI._idText"), "User ID : " + UserId());
+    EXPECT_EQ(Log().TakeErrors("Failed to log in"), 1);
 }
 
 TEST_F(CloudSample, APlayerKeepsThisDevicesSaveAndThenDeletesTheAccount) {

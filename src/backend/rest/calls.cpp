@@ -22,7 +22,12 @@ using namespace engine;
 
 template <class Reply>
 Task<Reply> Receive(Task<std::string> text, [[maybe_unused]] Handle<TavrinHttpClient> client) {
-    Reply reply = Tavrin::ReadMessage<Reply>(co_await text);
+    const std::string body = co_await text;
+    // A server may answer with no text at all, a 204 for one, when there is nothing to say.
+    if constexpr (std::is_same_v<Reply, Empty>) {
+        if (body.empty()) co_return Reply{};
+    }
+    Reply reply = Tavrin::ReadMessage<Reply>(body);
     if constexpr (std::is_same_v<Reply, Session>) {
         auto session = std::make_shared<Tavrin::Session>(reply.token.value_or(""), reply.refresh_token, reply.created);
         if (client) client->AssignSession(std::move(session));

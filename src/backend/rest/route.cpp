@@ -17,9 +17,10 @@ bool StartsWithEscape(std::string_view text) {
 }
 
 /// A query value goes out as it is given, escapes and reserved characters included. Only what an address cannot
-/// carry is escaped, and "&" and "#", which would end the value.
+/// carry is escaped, "&" and "#", which would end the value, and "+", which servers read as a blank: the cursors are
+/// Base64.
 std::string EscapeQueryValue(std::string_view text) {
-    constexpr std::string_view kKept = "!$'()*+,/:;=?@[]";
+    constexpr std::string_view kKept = "!$'()*,/:;=?@[]";
     std::string escaped;
     for (; !text.empty(); text.remove_prefix(1)) {
         if (kKept.find(text.front()) != std::string_view::npos || StartsWithEscape(text)) {

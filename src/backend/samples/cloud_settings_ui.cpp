@@ -35,7 +35,7 @@ void CloudSettingsUI::Init() {
     TavrinManager& manager = *TavrinManager::Instance();
     GetObject().SetActive(true);
     HideCopiedText();
-    _idText->text = "User ID : " + manager.UserId();
+    ShowUserId();
 
     const bool loggedIn = manager.IsLoggedIn();
     _loginRoot->SetActive(!loggedIn);
@@ -46,13 +46,25 @@ void CloudSettingsUI::Init() {
     }
 }
 
+void CloudSettingsUI::OnUpdate() { ShowUserId(); }
+
+void CloudSettingsUI::ShowUserId() {
+    const Handle<TavrinManager> manager = TavrinManager::Instance();
+    if (!manager) return;
+    std::string shown = "User ID : " + manager->UserId();
+    if (_idText->text != shown) _idText->text = std::move(shown);
+}
+
 Task<> CloudSettingsUI::OnLoginButtonClicked(int type) {
     const Handle<TavrinManager> manager = TavrinManager::Instance();
-    if (manager->IsLoggedIn()) co_return;
+    if (_loggingIn || manager->IsLoggedIn()) co_return;
 
     const auto loginType = static_cast<ELoginType>(type);
     if (loginType == ELoginType::Email) manager->SetEmailCredentials(_emailInput->text, _passwordInput->text);
-    if (!co_await manager->LogIn(loginType)) co_return;
+    _loggingIn = true;
+    const bool linked = co_await manager->LogIn(loginType);
+    _loggingIn = false;
+    if (!linked) co_return;
 
     _passwordInput->text.clear();
     // A merge that kept the other account has ended the manager, and the scene is about to be loaded again.

@@ -26,6 +26,10 @@ public:
     void HideCopiedText();
 
 private:
+    /// A later sign-in may give the device its first account, or move it to another.
+    void OnUpdate() override;
+    void ShowUserId();
+
     engine::Handle<engine::Label> _idText;
     engine::Handle<engine::Label> _copiedText;
     engine::Handle<engine::Object> _loginRoot;
@@ -34,6 +38,8 @@ private:
     std::vector<engine::Handle<engine::Object>> _loginButtons;
     engine::Handle<engine::InputField> _emailInput;
     engine::Handle<engine::InputField> _passwordInput;
+    /// A sign-in is under way, and a second one would ask the player to choose again.
+    bool _loggingIn = false;
 };
 
 /// Asks before it logs out.

@@ -17,9 +17,23 @@ void RecordHistory::NoteKnown(std::string_view value) {
     knownDigests.push_back(Digest(value));
 }
 
+bool RecordHistory::NoteSent(std::string_view value) {
+    NoteKnown(value);
+    if (std::ranges::count(unansweredDigests, Digest(value)) > 0) return false;
+    if (unansweredDigests.size() >= kMostDigests) unansweredDigests.erase(unansweredDigests.begin());
+    unansweredDigests.push_back(Digest(value));
+    return true;
+}
+
+void RecordHistory::NoteRefused(std::string_view value) { std::erase(unansweredDigests, Digest(value)); }
+
 bool RecordHistory::Knows(std::string_view value) const { return std::ranges::count(knownDigests, Digest(value)) > 0; }
 
 bool RecordHistory::CloudHolds(std::string_view value) const { return seenDigest == Digest(value); }
+
+bool RecordHistory::MayHaveReachedCloud(std::string_view value) const {
+    return CloudHolds(value) || std::ranges::count(unansweredDigests, Digest(value)) > 0;
+}
 
 void RecordHistory::NoteSeen(bool exists, std::string_view value) {
     seenDigest = exists ? std::optional(Digest(value)) : std::nullopt;

@@ -23,16 +23,26 @@ struct RecordHistory {
     std::vector<std::int64_t> knownDigests;
     /// The digest of the last seen version's value; none while the cloud is known to hold no object, or not known.
     std::optional<std::int64_t> seenDigest;
+    /// Digests of the values sent since whose writes have had no answer, which the server may have stored. A write
+    /// counts as unanswered from its start, since the run that sent it may end before the reply.
+    std::vector<std::int64_t> unansweredDigests;
 
     void NoteKnown(std::string_view value);
+    /// A write of `value` begins. False when an earlier one is unanswered still.
+    bool NoteSent(std::string_view value);
+    /// The server has answered that it did not store `value`, in a write that no unanswered one went before.
+    void NoteRefused(std::string_view value);
     /// The cloud holds `value` under the version just seen, or no object at all.
     void NoteSeen(bool exists, std::string_view value);
     bool Knows(std::string_view value) const;
     /// The last seen version holds this value. A local copy that it does not hold was changed after that version and
     /// has not reached the cloud, for instance because the app was ended before the write.
     bool CloudHolds(std::string_view value) const;
+    /// The cloud holds `value`, or may: the last seen version, or a write that has had no answer. Another device that
+    /// replaced it there has read it first.
+    bool MayHaveReachedCloud(std::string_view value) const;
 
-    RECORD(RecordHistory, untouchedForm, fileLost, owner, knownDigests, seenDigest)
+    RECORD(RecordHistory, untouchedForm, fileLost, owner, knownDigests, seenDigest, unansweredDigests)
 };
 
 }  // namespace Zarnik::Tavrin::Storage

@@ -129,6 +129,9 @@ bool TavrinStorageReader::CloudCopyWins(const RecordSlot& local, ServerBaseData&
     if (history.Knows(object.value.value_or(""))) return false;
     // Another device's first upload. Once a version has been seen, defaults are what the player made of the record.
     if (cloudIsDefault && m_TavrinStorage.GetLastSeenVersion(key).empty()) return false;
+    // Nothing here has changed since what the cloud holds or may hold, however late it was saved again, so there is
+    // nothing local to keep: the cloud's copy is the later work.
+    if (history.MayHaveReachedCloud(CloudForm(*local.record))) return true;
 
     const auto now = static_cast<std::int64_t>(Service<Clock>().UtcNow());
     const std::int64_t savedAt = local.pending ? now : m_TavrinStorage.GetLastSavedUnixTime(key);

@@ -44,8 +44,10 @@ void TavrinStorageWriter::StartWrite(const Slot& slot, const KeyCallback& onSucc
     Storage::StorableObject object{.Type = &slot->record->GetType(),
                                    .Version = m_TavrinStorage.GetLastSeenVersion(key)};
     if (!Guarded("a cloud write", [&] { object.Data = CloudForm(*slot->record); })) return OnWriteToCloudError(key);
-    // Untouched defaults may create an object, but never replace one.
-    if (!object.Version.empty() && IsUntouched(*slot)) return onSuccessCallback(key);
+    // Untouched defaults may create an object, but never replace one. What the last seen version holds is not sent
+    // again: a new version of the same copy would look like news to the other devices.
+    if (!object.Version.empty() && (IsUntouched(*slot) || m_TavrinStorage.GetHistory(key).CloudHolds(object.Data)))
+        return onSuccessCallback(key);
 
     m_WritingDatas.insert(key);
     m_TavrinStorage.WriteToCloud(std::move(object),

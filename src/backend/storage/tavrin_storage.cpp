@@ -99,7 +99,8 @@ Task<> TavrinStorage::WriteToCloud(StorableObject storableObject,
         {.collection = CollectionName, .key = key, .value = storableObject.Data, .version = storableObject.Version});
     LogInfo("Writing to Cloud: " + key, WriteCloudColor);
     _lastCloudWriteTimestamps = TrustedTime::Timestamp();
-    EditHistory(key, [&](RecordHistory& history) { history.NoteKnown(storableObject.Data); });
+    bool firstAttempt = false;
+    EditHistory(key, [&](RecordHistory& history) { firstAttempt = history.NoteSent(storableObject.Data); });
 
     try {
         const TavrinHttp::StorageObjectAcks reply = co_await _tavrin->RequireClient().WriteStorageObjectsAsync(request);
@@ -111,6 +112,10 @@ Task<> TavrinStorage::WriteToCloud(StorableObject storableObject,
         LogError("Failed to write object, no acks received for : " + key);
     } catch (const std::exception& error) {
         const ApiResponseException* refusal = AsErrorReply(error);
+        // A refusal says nothing of an earlier write of the same copy that had no answer: it may be what moved
+        // the version on.
+        if (refusal != nullptr && firstAttempt)
+            EditHistory(key, [&](RecordHistory& history) { history.NoteRefused(storableObject.Data); });
         if (refusal != nullptr && refusal->grpcStatusCode == ::Tavrin::GrpcStatusCode::INVALID_ARGUMENT) {
             onVersionMismatch(key);
             co_return;

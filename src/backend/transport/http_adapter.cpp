@@ -54,6 +54,9 @@ Task<std::string> HttpRequestAdapter::Exchange(Handle<HttpRequestAdapter> adapte
                                                bool credentialCall) {
     const std::shared_ptr<ILogger> logger = adapter->_logger;
     if (logger) LogRequest(*logger, request);
+    // Such a limit has passed before anything could be sent, where the client would take it for none at all.
+    if (request.timeoutSeconds <= 0)
+        throw HttpError(HttpError::Kind::Timeout, "The request timed out before it was sent");
 
     const HttpResponse response = co_await Service<Network>().Send(std::move(request));
     std::string text = response.Text();

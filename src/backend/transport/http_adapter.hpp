@@ -29,7 +29,7 @@ public:
 
     /// Completes with the text of a successful reply. Fails with `ApiResponseException` for any other reply and
     /// with `engine::HttpError` when there is none. The reply to a `credentialCall` stays out of the log, as every
-    /// request's body does.
+    /// request's body does. A `timeoutSec` of 0 or less has elapsed at once.
     virtual engine::Task<std::string> SendAsync(std::string method, engine::Uri uri, engine::HttpHeaders headers,
                                                 std::optional<std::string> body, int timeoutSec,
                                                 bool credentialCall) = 0;

@@ -1,5 +1,7 @@
 #include "engine/core/json.hpp"
 
+#include "engine/core/utf8.hpp"
+
 #include <fmt/core.h>
 
 #include <array>
@@ -11,9 +13,11 @@
 namespace engine {
 namespace {
 
+// What is not UTF-8 is written as a reader replaces it, so that every text written can be read back.
 void DumpString(std::string_view text, std::string& out) {
     out += '"';
-    for (const char c : text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
@@ -25,8 +29,12 @@ void DumpString(std::string_view text, std::string& out) {
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     out += fmt::format("\\u{:04X}", static_cast<int>(c));
-                } else {
+                } else if (static_cast<unsigned char>(c) < 0x80) {
                     out += c;
+                } else {
+                    const Utf8Sequence character = ReadUtf8(text.substr(at));
+                    out += character.wellFormed ? text.substr(at, character.length) : kReplacementCharacter;
+                    at += character.length - 1;
                 }
         }
     }

@@ -1,4 +1,5 @@
 #include "engine/core/json.hpp"
+#include "engine/core/utf8.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -253,32 +254,14 @@ private:
         }
     }
 
-    /// One character of two to four bytes of well-formed UTF-8: no overlong form, no surrogate, nothing past U+10FFFF.
     void MultiByte(std::string& text) {
-        const auto lead = static_cast<unsigned char>(*_at);
-        int continuations = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            continuations = 1;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            continuations = 2;
-            if (lead == 0xE0) low = 0xA0;
-            if (lead == 0xED) high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            continuations = 3;
-            if (lead == 0xF0) low = 0x90;
-            if (lead == 0xF4) high = 0x8F;
-        } else {
+        const Utf8Sequence character = ReadUtf8(Rest());
+        if (!character.wellFormed) {
+            _at += static_cast<std::ptrdiff_t>(character.length);
             Fail();
         }
-        const char* start = _at++;
-        for (int i = 0; i < continuations; ++i, ++_at, low = 0x80, high = 0xBF) {
-            if (_at == _end) Fail();
-            const auto c = static_cast<unsigned char>(*_at);
-            if (c < low || c > high) Fail();
-        }
-        text.append(start, _at);
+        text.append(_at, character.length);
+        _at += static_cast<std::ptrdiff_t>(character.length);
     }
 
     static bool IsDigit(char c) { return c >= '0' && c <= '9'; }

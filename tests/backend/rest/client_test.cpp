@@ -3,6 +3,7 @@
 #include "backend/records/diagnostics.hpp"
 #include "backend/records/leaderboards.hpp"
 #include "backend/records/live_events.hpp"
+#include "backend/records/storage.hpp"
 #include "backend/rest/tavrin_http_client.hpp"
 #include "backend/stub/samples.hpp"
 #include "backend/stub/stub_server.hpp"
@@ -70,6 +71,37 @@ TEST_F(RestClientTest, SendsItsHeadersInOrderWithTheCurrentTimeAndTimeout) {
     EXPECT_EQ(request.body, std::nullopt);
 }
 
+TEST_F(RestClientTest, ATimeoutOfZeroOrLessHasElapsedBeforeTheCallIsSent) {
+    const HeldNetwork& network = runtime.Emplace<Tavrin::Network, HeldNetwork>();
+    for (const int seconds : {0, -5}) {
+        client->SetTimeout(seconds);
+        const auto call = client->ServerTimeAsync();
+        ASSERT_TRUE(call.IsDone()) << seconds;
+        try {
+            call.Result();
+            ADD_FAILURE() << seconds;
+        } catch (const HttpError& error) {
+            EXPECT_EQ(error.kind, HttpError::Kind::Timeout);
+        }
+    }
+    EXPECT_TRUE(network.requests.empty());
+    EXPECT_EQ(reAuthentications, 0);
+}
+
+// The server has done the work; it only had nothing to say. Where a reply is expected, nothing is still unreadable.
+TEST_F(RestClientTest, AnEmptySuccessIsTheReplyOfACallThatReturnsNothing) {
+    HeldNetwork& network = runtime.Emplace<Tavrin::Network, HeldNetwork>();
+    const Task<Empty> deleted = client->DeleteStorageObjectsAsync({});
+    const Task<Empty> ready = client->ReadinessAsync();
+    const Task<ServerTime> time = client->ServerTimeAsync();
+    network.replies.at(0).Complete(HttpResponse{.status = 204});
+    network.replies.at(1).Complete(HttpResponse{.status = 200});
+    network.replies.at(2).Complete(HttpResponse{.status = 200});
+    EXPECT_NO_THROW(deleted.Result());
+    EXPECT_NO_THROW(ready.Result());
+    EXPECT_THROW(time.Result(), JsonError);
+}
+
 TEST_F(RestClientTest, LeavesOutAbsentValuesAndKeepsTheRestInTheirPlace) {
     EXPECT_EQ(Sent(client->DeleteFeatureRoundAsync({})).line, "DELETE /v2/feature_rounds");
     EXPECT_EQ(Sent(client->DeleteFeatureRoundsAsync({.id = ""})).line, "DELETE /v2/feature_rounds/feature?id=&");
@@ -79,7 +111,7 @@ TEST_F(RestClientTest, LeavesOutAbsentValuesAndKeepsTheRestInTheirPlace) {
             .line,
         "GET /v2/leaderboard/%C3%A9%20%2F?limit=0&offset=-3&owner_ids=a&owner_ids=b&");
     EXPECT_EQ(Sent(client->DeleteFeatureRoundsAsync({.id = "a&b=c#d+/ é\n%41%"})).line,
-              "DELETE /v2/feature_rounds/feature?id=a%26b=c%23d+/%20%C3%A9%0A%41%25&");
+              "DELETE /v2/feature_rounds/feature?id=a%26b=c%23d%2B/%20%C3%A9%0A%41%25&");
 
     const auto link = Sent(client->LinkFacebookAsync({.sync = false}));
     EXPECT_EQ(link.line, "POST /v2/account/link/facebook?sync=false&");

@@ -81,17 +81,19 @@ TEST_F(Saving, AFailedWriteStaysQueued) {
 
 TEST_F(Saving, TheLastWriterWinsAndATieGoesToTheLocalCopy) {
     const std::string userId = PlayTo(phone, 1);
-    for (const auto& [cloudLead, winner] : {std::pair{1, 50}, {0, 2}, {-1, 2}}) {
+    int level = 1;
+    for (const auto& [cloudLead, localWins] : {std::pair{1, false}, {0, true}, {-1, true}}) {
         now = std::floor(now) + 60;
         SetOnline(false);
-        phone.SetLevel(2);
+        phone.SetLevel(++level);
         phone.Manager().SavePendingData();
         serverSkew = cloudLead;
-        server.Service().Store(userId, kLevelKey, AtLevel(50));
+        server.Service().Store(userId, kLevelKey, AtLevel(50 + level));
         serverSkew = 0;
 
         SetOnline(true);
         Run(3 * kSyncSeconds);
+        const int winner = localWins ? level : 50 + level;
         EXPECT_EQ(phone.Level(), winner) << cloudLead;
         EXPECT_EQ(phone.File(kLevelKey), AtLevel(winner));
         EXPECT_EQ(Cloud(phone), AtLevel(winner));
@@ -138,6 +140,48 @@ TEST_F(Saving, ADeviceThatOnlyOpensTheGameDoesNotUndoOfflinePlay) {
     SetOnline(true);
     Run(2 * kSyncSeconds);
     EXPECT_EQ(Cloud(phone), AtLevel(9));
+}
+
+// However late it was saved: the same level again, a level undone within one step, or nothing but a start on a
+// clock an hour ahead of the server's.
+TEST_F(Saving, ACopyThatTheCloudHeldAlreadyNeverBeatsNewerProgress) {
+    const std::pair<int, std::function<void()>> saves[] = {
+        {0, [this] { phone.SetLevel(9); }},
+        {0,
+         [this] {
+             phone.SetLevel(10);
+             phone.SetLevel(9);
+         }},
+        {-3600, [this] { Launch(phone); }},
+    };
+    for (const auto& [cloudLead, save] : saves) {
+        serverSkew = cloudLead;
+        const std::string userId = PlayTo(phone, 9);
+        SaveElsewhere(userId, AtLevel(11));
+        save();
+        Run(2 * kSyncSeconds);
+        EXPECT_EQ(Cloud(phone), AtLevel(11)) << cloudLead;
+        EXPECT_THAT(server.TakeJournal(), Not(Contains(kWrite))) << "what the cloud holds is not sent again";
+        Launch(phone);
+        EXPECT_EQ(phone.Level(), 11);
+    }
+}
+
+// The server stored the write, but its answer was lost; another device then read it and played on.
+TEST_F(Saving, AnUnansweredWriteThatAnotherDeviceBuiltOnGivesWayToIt) {
+    const std::string userId = PlayTo(phone, 1);
+    phone.SetLevel(8);
+    RunUntilHeld(kWrite);
+    held[0].CarryOut();
+    Take().Drop();
+    Settle();
+    serverSkew = -3600;
+    SaveElsewhere(userId, AtLevel(22));
+    Launch(phone);
+    Run(2 * kSyncSeconds);
+    serverSkew = 0;
+    EXPECT_EQ(Cloud(phone), AtLevel(22));
+    EXPECT_EQ(phone.Level(), 22);
 }
 
 TEST_F(Saving, AChangeThatIsNotInItsFileYetCountsAsTheLatest) {
@@ -281,6 +325,22 @@ TEST_F(Saving, AMemberSavedAsZeroComesBackAsZero) {
     Launch(phone);
     EXPECT_EQ(phone.Manager().GetData<HeroData>()->lives, 0);
     EXPECT_EQ(phone.Manager().GetData<HeroData>()->title, std::nullopt);
+}
+
+// A text cut in the middle of a character, as a substring can be.
+TEST_F(Saving, ATextThatIsNotUtf8ReachesItsFileAndTheCloudAndComesBackReplaced) {
+    phone.app->withHero = true;
+    PlayTo(phone, 1);
+    const auto hero = phone.Manager().GetData<HeroData>();
+    hero->rank = 4;
+    hero->title = std::string("caf\xC3\xA9").substr(0, 4);
+    hero->Save();
+    Run(kSyncSeconds);
+    EXPECT_EQ(Cloud(phone, "HeroData"), "{\"rank\":4,\"lives\":5,\"title\":\"caf\xEF\xBF\xBD\"}");
+
+    Launch(phone, false);
+    EXPECT_EQ(phone.Manager().GetData<HeroData>()->rank, 4);
+    EXPECT_EQ(phone.Manager().GetData<HeroData>()->title, "caf\xEF\xBF\xBD");
 }
 
 TEST_F(Saving, ARecordThatCannotBeSerialisedFailsAloneAndIsTriedAgain) {

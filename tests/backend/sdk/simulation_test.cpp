@@ -1,5 +1,6 @@
 // Two devices of one player and the loopback server, on a network that loses, delays and spoils replies, while the
-// devices restart, lose files and go offline. A seed fixes the whole run, so a failure can be replayed:
+// devices restart, lose files, go offline for seconds or minutes, save what they have not changed, and go by clocks
+// seconds, minutes or hours apart. A seed fixes the whole run, so a failure can be replayed:
 //
 //     build/release/backend_tests --gtest_filter='*Simulation*/7'    (seeds 70 to 79)
 
@@ -16,6 +17,7 @@
 #include <array>
 #include <atomic>
 #include <list>
+#include <set>
 
 using namespace engine;
 
@@ -30,6 +32,9 @@ constexpr int kStormRounds = 150;
 // Enough for the longest sign-in back-off, and for a conflict to be settled after it.
 constexpr int kCalmRounds = 100;
 constexpr int kLongestDelayRounds = 8;
+// One to five minutes.
+constexpr int kShortestSpellRounds = 30;
+constexpr int kLongestSpellRounds = 150;
 
 /// The one number in each of the two example records.
 struct Value {
@@ -83,7 +88,8 @@ private:
 class Simulation {
 public:
     explicit Simulation(int seed)
-        : _random(seed),
+        : _seed(seed),
+          _random(seed),
           _server({.threads = 1, .sessionSeconds = 200, .now = [this] { return _now.load(); }, .seed = seed}) {}
 
     void Run() {
@@ -103,6 +109,8 @@ private:
         /// Seconds by which its clock is ahead of the server's.
         int skew = 0;
         bool online = true;
+        /// It stays offline until this round.
+        int offlineUntil = 0;
         /// For each value: its file holds progress.
         std::array<bool, kValues.size()> hasProgress{};
     };
@@ -113,7 +121,16 @@ private:
             runtime.Emplace<::Tavrin::Network, SimulatedNetwork>(
                 [this, index](Packet packet) { Post(std::move(packet), _players[index]); });
         };
-        return {{_desk, _server.Port(), now, setUp}, _random.Range(-3, 4)};
+        return {{_desk, _server.Port(), now, setUp}, Skew()};
+    }
+
+    // Seconds, minutes or hours, so that the order of two devices' save times is often not that of the saves.
+    int Skew() {
+        switch (_seed % 3) {
+            case 0: return _random.Range(-3, 4);
+            case 1: return 60 * _random.Range(-15, 16);
+            default: return 3600 * _random.Range(-3, 4);
+        }
     }
 
     bool Chance(int percent) { return _random.Range(0, 100) < percent; }
@@ -148,12 +165,23 @@ private:
         // The second value is seldom played, so that untouched defaults stay about for long.
         if (Chance(8)) kValues[0].set(++_lastValue);
         if (Chance(1)) kValues[1].set(++_lastValue);
+        if (Chance(4)) SaveUnchanged(kValues[_random.Range(0, static_cast<int>(kValues.size()))]);
         if (Chance(1) && player.handset.Manager().DatasLoaded()) player.handset.Manager().LoadData();
-        if (Chance(player.online ? 3 : 10)) {
+        if (player.offlineUntil <= _round && Chance(player.online ? 3 : 10)) {
             player.online = !player.online;
+            if (!player.online && Chance(15))
+                player.offlineUntil = _round + _random.Range(kShortestSpellRounds, kLongestSpellRounds);
             Service<Device>().SetFlightMode(!player.online);
         }
         if (Chance(3)) Restart(player);
+    }
+
+    // Saves the value as it is, at times after changing it and changing it back within one step.
+    void SaveUnchanged(const Value& value) {
+        const int current = value.get();
+        if (current == 0) return;
+        if (Chance(50)) value.set(++_lastValue);
+        value.set(current);
     }
 
     void Restart(Player& player) {
@@ -240,13 +268,17 @@ private:
         return object.Find(value.member) != nullptr ? object.At(value.member).AsInt() : 0;
     }
 
-    // The player never saves a zero, so a zero in the place of anything else can only be a default.
+    // What the cloud held may give way only to newer work, or to a copy that has never been there: the winner of a
+    // conflict between two devices that both played. The values only grow, and the player never saves a zero, so an
+    // older value that has been in the cloud, or a zero, in the place of anything else is lost progress.
     void CheckCloud() {
         for (std::size_t i = 0; i < kValues.size(); ++i) {
-            const bool hasProgress = CloudValue(kValues[i]) != 0;
-            EXPECT_TRUE(hasProgress || !_cloudHasProgress[i])
-                << "the cloud lost " << kValues[i].key << " in round " << _round;
-            _cloudHasProgress[i] = hasProgress;
+            const int held = CloudValue(kValues[i]);
+            const int before = std::exchange(_cloudValue[i], held);
+            const bool replayed = held == 0 || _everInCloud[i].contains(held);
+            EXPECT_FALSE(held < before && replayed)
+                << "the cloud lost " << kValues[i].key << " " << before << " to " << held << " in round " << _round;
+            _everInCloud[i].insert(held);
         }
     }
 
@@ -260,6 +292,16 @@ private:
         }
     }
 
+    void StartBoth() {
+        for (Player& player : _players) {
+            Launch(player);
+            Rounds(kCalmRounds / 4);
+            // The start's read is refused, and not repeated, if it meets the very end of a session.
+            player.handset.Manager().LoadData();
+            Rounds(1);
+        }
+    }
+
     void SaveOnceMoreAndCompare() {
         for (Player& player : _players) {
             player.online = true;
@@ -268,17 +310,13 @@ private:
         }
         Rounds(kCalmRounds);
 
+        // Whichever device makes the last change has read what the other sent, so that it is no conflict.
+        StartBoth();
         _players[_random.Range(0, 2)].handset.Use();
         const int last = ++_lastValue;
         kValues[0].set(last);
         Rounds(kCalmRounds / 2);
-        for (Player& player : _players) {
-            Launch(player);
-            Rounds(kCalmRounds / 4);
-            // The start's read is refused, and not repeated, if it meets the very end of a session.
-            player.handset.Manager().LoadData();
-            Rounds(1);
-        }
+        StartBoth();
 
         EXPECT_EQ(CloudValue(kValues[0]), last);
         for (Player& player : _players) {
@@ -288,6 +326,7 @@ private:
         }
     }
 
+    int _seed;
     Random _random;
     std::atomic<std::int64_t> _now = 1'800'000'000;
     devserver::LoopbackServer _server;
@@ -296,7 +335,8 @@ private:
     std::array<Player, 2> _players{NewPlayer(0), NewPlayer(1)};
     std::list<Packet> _packets;
     std::string _userId;
-    std::array<bool, kValues.size()> _cloudHasProgress{};
+    std::array<int, kValues.size()> _cloudValue{};
+    std::array<std::set<int>, kValues.size()> _everInCloud;
     bool _stormy = false;
     int _round = 0;
     int _lastValue = 0;

@@ -83,6 +83,28 @@ TEST(JsonText, IsReadByTheGrammarAndNothingLooser) {
     EXPECT_THROW(Json::Parse(std::string_view("[1]\0", 4)), JsonError) << "a NUL does not end the text";
 }
 
+// A text cut in the middle of a character, or bytes of another encoding, would make a file that no reader takes back.
+TEST(JsonText, IsWrittenAsUtf8ThatReadsBackWithEachBadSequenceReplaced) {
+    const std::string r = "\xEF\xBF\xBD";
+    const std::pair<std::string, std::string> written[] = {
+        {"a\x80z", "a" + r + "z"},
+        {"\xE2\x82", r},
+        {"\xE2\x82z", r + "z"},
+        {"\xF0\x9F\x98\xC3\xA9", r + "\xC3\xA9"},
+        {"\xC3", r},
+        {"\xC0\x80", r + r},
+        {"\xED\xA0\x80", r + r + r},
+        {"\xF4\x90\x80\x80", r + r + r + r},
+        {"\xFE\xFF", r + r},
+        {"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
+    };
+    for (const auto& [text, replaced] : written) {
+        const std::string dump = Json(Json::Object{{text, text}}).Dump();
+        EXPECT_EQ(dump, "{\"" + replaced + "\":\"" + replaced + "\"}") << text;
+        EXPECT_EQ(Json::Parse(dump).Dump(), dump) << text;
+    }
+}
+
 TEST_F(Data, AForgivingReadKeepsTheOldValueOfEachBadMember) {
     Parcel parcel;
     int problems = 0;
