@@ -3,6 +3,7 @@
 #include "engine/ui/label.hpp"
 #include "foundation/events/event_center.hpp"
 #include "foundation/save/progress.hpp"
+#include "publisher/localization.hpp"
 #include "puzzle/boosters/boosters_logic.hpp"
 #include "puzzle/boosters/in_game_boosters_ui_manager.hpp"
 #include "scenarios/hud_scenario.hpp"
@@ -146,6 +147,33 @@ TEST_F(Boosters, EachFirstUseCardPointsAtWhatItAsksForAndNamesItsOwnNextStep) {
         nextSteps.insert(card.step2->GetInChildren<Label>()->text);
     }
     EXPECT_EQ(nextSteps.size(), 3U) << "two cards ask for the same next step";
+}
+
+// The name's line alone began half-way through a sentence, and stood in English in every language.
+TEST_F(Boosters, AFirstUseCardReadsAsOneSentenceInEachLanguageAndFitsIt) {
+    std::set<std::string> names;
+    for (const std::string_view language : Zarnik::Distribution::Localization::kLanguages) {
+        LaunchPuzzle(R"("ClientFeature": false, "GameMeta": true)");
+        Run(fmt::format(R"(pref Zarnik.Localization.Language "{}")", language));
+        Run("pref Booster1Tutorial null");
+        Run("save Level 2");
+        Hand().WaitUntilPlayable();
+        Wait(1.5);
+        ASSERT_TRUE(Bar().hasTutorial) << language;
+        const BoosterTutorial& card = *Bar().tutorials.at(0);
+        for (const auto& label : card.step1->GetAllInChildren<Label>())
+            EXPECT_FALSE(label->Overflows()) << label->Path() << " in " << language;
+        const std::string name = card.boosterName->text;
+        if (language == "EN") {
+            EXPECT_EQ(name, "the Crunch booster!");
+            EXPECT_EQ(fmt::format("{} {} {}", TextOf("Step1/Lead"), name, TextOf("Step1/Try")),
+                      "Meet the Crunch booster! Free! Tap it to try");
+        } else {
+            EXPECT_FALSE(name.starts_with("the ") || name.ends_with(" booster!")) << name << " in " << language;
+        }
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), Zarnik::Distribution::Localization::kLanguages.size());
 }
 
 TEST_F(Boosters, LocksFollowTheLevelAndShortCoinsLeadToTheShopAndBack) {
