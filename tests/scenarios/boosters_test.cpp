@@ -1,3 +1,5 @@
+#include "engine/render/camera.hpp"
+#include "engine/render/model_renderer.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/label.hpp"
@@ -174,6 +176,23 @@ TEST_F(Boosters, AFirstUseCardReadsAsOneSentenceInEachLanguageAndFitsIt) {
         names.insert(name);
     }
     EXPECT_EQ(names.size(), Zarnik::Distribution::Localization::kLanguages.size());
+}
+
+// A double bed, three cells deep, ran under the buttons in front of the shelf.
+TEST_F(Boosters, EveryShelfItemStandsClearOfTheButtonsBeforeIt) {
+    ProvideLevel("3_2_6", {Block(2, 1, 3), Block(1, 1, 1), Block(2, 1, 2), Block(2, 2, 3)}, /*copies=*/6);
+    Start(6, 0, /*introduced=*/true);
+    const Camera& camera = *Camera::Main();
+    const Object& button = Bar().boosterImages.at(0)->GetObject();
+    const float buttonsTop = ScreenPointOf(button, {0, button.LocalRect().max.y})->y;
+    for (const Item& item : LevelInPlay().itemDataList) {
+        const Bounds bounds = item->mr->WorldBounds();
+        float lowest = std::numeric_limits<float>::max();
+        for (const float x : {bounds.min.x, bounds.max.x})
+            for (const float z : {bounds.min.z, bounds.max.z})
+                lowest = std::min(lowest, camera.WorldToScreenPoint({x, bounds.min.y, z}).y);
+        EXPECT_GT(lowest, buttonsTop) << item->bc->size.z << " cells deep";
+    }
 }
 
 TEST_F(Boosters, LocksFollowTheLevelAndShortCoinsLeadToTheShopAndBack) {
