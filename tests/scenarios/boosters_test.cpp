@@ -151,8 +151,9 @@ TEST_F(Boosters, EachFirstUseCardPointsAtWhatItAsksForAndNamesItsOwnNextStep) {
     EXPECT_EQ(nextSteps.size(), 3U) << "two cards ask for the same next step";
 }
 
-// The name's line alone began half-way through a sentence, and stood in English in every language.
-TEST_F(Boosters, AFirstUseCardReadsAsOneSentenceInEachLanguageAndFitsIt) {
+// The name's line alone began half-way through a sentence, and stood in English in every language, as the buy
+// panel's title did.
+TEST_F(Boosters, AFirstUseCardReadsAsOneSentenceInEachLanguageAndItsBuyPanelIsNamedInIt) {
     std::set<std::string> names;
     for (const std::string_view language : Zarnik::Distribution::Localization::kLanguages) {
         LaunchPuzzle(R"("ClientFeature": false, "GameMeta": true)");
@@ -174,6 +175,10 @@ TEST_F(Boosters, AFirstUseCardReadsAsOneSentenceInEachLanguageAndFitsIt) {
             EXPECT_FALSE(name.starts_with("the ") || name.ends_with(" booster!")) << name << " in " << language;
         }
         names.insert(name);
+        Bar().ShowBuyPanel(InGameBooster::booster1);
+        const std::string title = Bar().buyPanelTitle->text;
+        EXPECT_EQ(title.starts_with("Buy "), language == "EN") << title << " in " << language;
+        EXPECT_FALSE(Bar().buyPanelTitle->Overflows()) << title << " in " << language;
     }
     EXPECT_EQ(names.size(), Zarnik::Distribution::Localization::kLanguages.size());
 }

@@ -175,7 +175,8 @@ void InGameBoostersUIManager::ShowBuyPanel(InGameBooster boosterType) {
     if (!definition) return;
     buyBoosterIcon->sprite = definition->icon;
     buyPriceText->text = fmt::format("{} <sprite index=0>", definition->cost);
-    buyPanelTitle->text = "Buy " + _boosterManager->GetBoosterName(boosterType);
+    // "Buy Crunch" in English, and in each language its own words round the name.
+    buyPanelTitle->text = Translate("boosters.buy_name", _boosterManager->GetBoosterName(boosterType));
 }
 
 void InGameBoostersUIManager::ShowBalance() { currentMoneyText->text = std::to_string(_gameData->GetCoins()); }
