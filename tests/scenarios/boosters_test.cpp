@@ -1,8 +1,11 @@
+#include "engine/render/camera.hpp"
+#include "engine/render/model_renderer.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/label.hpp"
 #include "foundation/events/event_center.hpp"
 #include "foundation/save/progress.hpp"
+#include "publisher/localization.hpp"
 #include "puzzle/boosters/boosters_logic.hpp"
 #include "puzzle/boosters/in_game_boosters_ui_manager.hpp"
 #include "scenarios/hud_scenario.hpp"
@@ -146,6 +149,55 @@ TEST_F(Boosters, EachFirstUseCardPointsAtWhatItAsksForAndNamesItsOwnNextStep) {
         nextSteps.insert(card.step2->GetInChildren<Label>()->text);
     }
     EXPECT_EQ(nextSteps.size(), 3U) << "two cards ask for the same next step";
+}
+
+// The name's line alone began half-way through a sentence, and stood in English in every language, as the buy
+// panel's title did.
+TEST_F(Boosters, AFirstUseCardReadsAsOneSentenceInEachLanguageAndItsBuyPanelIsNamedInIt) {
+    std::set<std::string> names;
+    for (const std::string_view language : Zarnik::Distribution::Localization::kLanguages) {
+        LaunchPuzzle(R"("ClientFeature": false, "GameMeta": true)");
+        Run(fmt::format(R"(pref Zarnik.Localization.Language "{}")", language));
+        Run("pref Booster1Tutorial null");
+        Run("save Level 2");
+        Hand().WaitUntilPlayable();
+        Wait(1.5);
+        ASSERT_TRUE(Bar().hasTutorial) << language;
+        const BoosterTutorial& card = *Bar().tutorials.at(0);
+        for (const auto& label : card.step1->GetAllInChildren<Label>())
+            EXPECT_FALSE(label->Overflows()) << label->Path() << " in " << language;
+        const std::string name = card.boosterName->text;
+        if (language == "EN") {
+            EXPECT_EQ(name, "the Crunch booster!");
+            EXPECT_EQ(fmt::format("{} {} {}", TextOf("Step1/Lead"), name, TextOf("Step1/Try")),
+                      "Meet the Crunch booster! Free! Tap it to try");
+        } else {
+            EXPECT_FALSE(name.starts_with("the ") || name.ends_with(" booster!")) << name << " in " << language;
+        }
+        names.insert(name);
+        Bar().ShowBuyPanel(InGameBooster::booster1);
+        const std::string title = Bar().buyPanelTitle->text;
+        EXPECT_EQ(title.starts_with("Buy "), language == "EN") << title << " in " << language;
+        EXPECT_FALSE(Bar().buyPanelTitle->Overflows()) << title << " in " << language;
+    }
+    EXPECT_EQ(names.size(), Zarnik::Distribution::Localization::kLanguages.size());
+}
+
+// A double bed, three cells deep, ran under the buttons in front of the shelf.
+TEST_F(Boosters, EveryShelfItemStandsClearOfTheButtonsBeforeIt) {
+    ProvideLevel("3_2_6", {Block(2, 1, 3), Block(1, 1, 1), Block(2, 1, 2), Block(2, 2, 3)}, /*copies=*/6);
+    Start(6, 0, /*introduced=*/true);
+    const Camera& camera = *Camera::Main();
+    const Object& button = Bar().boosterImages.at(0)->GetObject();
+    const float buttonsTop = ScreenPointOf(button, {0, button.LocalRect().max.y})->y;
+    for (const Item& item : LevelInPlay().itemDataList) {
+        const Bounds bounds = item->mr->WorldBounds();
+        float lowest = std::numeric_limits<float>::max();
+        for (const float x : {bounds.min.x, bounds.max.x})
+            for (const float z : {bounds.min.z, bounds.max.z})
+                lowest = std::min(lowest, camera.WorldToScreenPoint({x, bounds.min.y, z}).y);
+        EXPECT_GT(lowest, buttonsTop) << item->bc->size.z << " cells deep";
+    }
 }
 
 TEST_F(Boosters, LocksFollowTheLevelAndShortCoinsLeadToTheShopAndBack) {

@@ -1,4 +1,5 @@
 #include "engine/platform/stores.hpp"
+#include "engine/render/model_renderer.hpp"
 #include "engine/scene/scenes.hpp"
 #include "foundation/camera/camera_manager.hpp"
 #include "foundation/events/event_center.hpp"
@@ -118,6 +119,22 @@ TEST_F(LevelLoading, ItemsThatCannotBePlacedOrLoadedAreSkippedAndTheLevelStillSt
     EXPECT_EQ(Log().TakeErrors("piano.template.json"), 2);
     Hand().Place(ItemAt(1), 1, 1);
     EXPECT_FLOAT_EQ(LevelInPlay().FillRatio(), 1.0F / 3);
+}
+
+// A newcomer tries to drag what looks like any other item, and nothing answers.
+TEST_F(LevelLoading, APrePlacedItemIsGreyedAndWearsALockAndAShelfItemNeither) {
+    ProvideLevel("2_1_2", {Block(1, 1, 1), FixedBlock({1, 1, 1}, {1, 0, 1}), Block(1, 1, 1)});
+    Play();
+    const Item fixed = ItemAt(1);
+    ASSERT_TRUE(fixed->isStaticItem);
+    const Handle<Object> lock = fixed->mr->GetObject().Find("FixedMark");
+    ASSERT_TRUE(lock);
+    EXPECT_NEAR(lock->Position().y, fixed->mr->WorldBounds().max.y, 0.01F);
+    EXPECT_LT(fixed->mr->material.color.b, 1);
+    for (const Item& loose : {ItemAt(0), ItemAt(2)}) {
+        EXPECT_FALSE(loose->mr->GetObject().Find("FixedMark"));
+        EXPECT_EQ(loose->mr->material.color, Color());
+    }
 }
 
 // Such a level would leave a hole in the truck, which could keep the load below what the level asks.

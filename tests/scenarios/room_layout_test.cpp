@@ -130,6 +130,32 @@ TEST_F(RoomLayout, NoChoiceOfPlaceholdersOverlapsTwoPiecesOrBlocksThePet) {
     EXPECT_EQ(titles.size(), 8U) << "each room its own";
 }
 
+// An empty room shows its windows, and the curtains must hang at one of them and not on a bare wall.
+TEST_F(RoomLayout, EveryRoomsCurtainsHangAtAWindowOfItsShell) {
+    int rooms = 0;
+    for (const int home : {0, 1}) {
+        for (int room = 0; room < 4; ++room) {
+            SCOPED_TRACE(fmt::format("home {}, room {}", home, room));
+            Visit(fmt::format(R"("homeCurrentIndex": {}, "roomCurrentIndex": {})", home, room));
+            const Handle<Object> curtains = Room().GetObject().Find("Curtains");
+            if (curtains) {
+                const Json& shell = Room().GetObject().Find("Shell")->Get<ModelRenderer>()->ModelArguments();
+                std::set<std::string> windows;
+                for (const Vec4& spot : curtains->Get<Furniture>()->spots) {
+                    const Json& window = shell.At(spot.w == 0 ? "rightWindow" : "leftWindow");
+                    EXPECT_EQ(Vec3(spot), Vec3(window.Items()[0].AsFloat(), window.Items()[1].AsFloat(),
+                                               window.Items()[2].AsFloat()));
+                    windows.insert(spot.w == 0 ? "right" : "left");
+                }
+                EXPECT_EQ(windows.size(), 2U);
+                ++rooms;
+            }
+            Quit();
+        }
+    }
+    EXPECT_EQ(rooms, 7) << "every room but the garden";
+}
+
 TEST_F(RoomLayout, EveryPetIsJointedAndKnowsItsThreeStates) {
     std::set<std::string> kinds;
     for (const int home : {0, 1}) {

@@ -8,6 +8,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/layout/line_layout.hpp"
+#include "engine/ui/text/captions.hpp"
 #include "foundation/events/event_center.hpp"
 #include "foundation/save/game_data_meta.hpp"
 #include "foundation/save/progress.hpp"
@@ -35,7 +36,9 @@ void BoosterTutorial::Show(const BoostersManager& boosters) {
     buttonPanel->SetActive(true);
     boosterCOunt->text = Count(boosters.GetBoosterCount(booster));
     boosterImage->sprite = boosters.GetBoosterIcon(booster);
-    boosterName->text = "the " + boosters.GetBoosterName(booster) + " booster!";
+    // "the Crunch booster!" in English; the card's lead line before it makes it a sentence, and each language frames
+    // the name in its own words.
+    boosterName->text = Translate("boosters.the_booster", boosters.GetBoosterName(booster));
     GetObject().SetActive(true);
 }
 
@@ -172,7 +175,8 @@ void InGameBoostersUIManager::ShowBuyPanel(InGameBooster boosterType) {
     if (!definition) return;
     buyBoosterIcon->sprite = definition->icon;
     buyPriceText->text = fmt::format("{} <sprite index=0>", definition->cost);
-    buyPanelTitle->text = "Buy " + _boosterManager->GetBoosterName(boosterType);
+    // "Buy Crunch" in English, and in each language its own words round the name.
+    buyPanelTitle->text = Translate("boosters.buy_name", _boosterManager->GetBoosterName(boosterType));
 }
 
 void InGameBoostersUIManager::ShowBalance() { currentMoneyText->text = std::to_string(_gameData->GetCoins()); }

@@ -47,7 +47,9 @@ public:
     /// The world height of its upper face, counted from the floor.
     float Top() const { return GetObject().Position().y + static_cast<float>(hight + 1); }
     /// Its place on the shelf, centred in depth.
-    engine::Vec3 ShelfSlot() const { return {itemOffsetX, 0, -0.5F * bc->size.z}; }
+    /// Every item's front stands where a one-cell item's does, on the shelf's line: a deeper one reaches back, and
+    /// never runs under what stands before the shelf.
+    engine::Vec3 ShelfSlot() const { return {itemOffsetX, 0, -0.5F}; }
 
     const ItemConfigInfoJsonData* itemConfigInfoJsonData = nullptr;
     /// The unit cubes.

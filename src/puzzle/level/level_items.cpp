@@ -1,5 +1,6 @@
 // How a level makes its items.
 
+#include "engine/render/model_renderer.hpp"
 #include "engine/scene/templates.hpp"
 #include "foundation/boot/pre_loader.hpp"
 #include "puzzle/game/game_config.hpp"
@@ -89,5 +90,16 @@ bool SceneData::PrePlace(ItemData& item, const LevelEntry& entry) {
     item.isStaticItem = true;
     SetSceneBoxType(&item, BoxInfo::kOccupied);
     gridsFixedItemsCount += static_cast<int>(item.goList.size());
+    MarkFixed(item);
     return true;
+}
+
+// Its collider is off, so nothing would answer a newcomer who tries to drag it: its look has to say that it stays.
+void SceneData::MarkFixed(ItemData& item) const {
+    for (const auto& renderer : item.GetObject().GetAllInChildren<ModelRenderer>())
+        renderer->material.color = renderer->material.color * fixedTint;
+    if (!fixedMark || !item.mr) return;
+    const Bounds bounds = item.mr->LocalBounds();
+    const Handle<Object> mark = Instantiate(fixedMark, &item.mr->GetObject());
+    mark->SetLocalPosition({bounds.Center().x, bounds.max.y, bounds.Center().z});
 }

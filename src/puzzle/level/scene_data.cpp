@@ -28,7 +28,7 @@ constexpr float kDoorSeconds = 1;
 
 DESCRIBE(SceneData) {
     FIELDS(offsetYY, carSize, carSizeOnboarding, carSizeDiversity, onboardingLevelsCount, hardOnboardingLevelsCount,
-           carDiversityLevelsCount, defaultTruck, dimCanvas);
+           carDiversityLevelsCount, defaultTruck, dimCanvas, fixedTint, fixedMark);
     STATE(sceneId, levelTable, xxxx, yyyy, zzzz, gridCount, gridsFixedItemsCount, isCarRoof, itemOffsetX, propBarDraw,
           isDelayInit, car, LastInteractedItem);
 }

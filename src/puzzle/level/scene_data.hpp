@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.hpp"
 #include "engine/scene/object.hpp"
 #include "puzzle/level/level_records.hpp"
 #include "puzzle/level/occupancy_grid.hpp"
@@ -97,6 +98,9 @@ public:
     engine::Handle<engine::Object> defaultTruck;
     /// Dims the scene for splitting and the boosters.
     engine::Handle<engine::Object> dimCanvas;
+    /// A pre-placed item is tinted by this, as a control that is off is greyed, and wears this mark on top.
+    engine::Color fixedTint;
+    engine::Handle<engine::Object> fixedMark;
 
     // The level as it stands.
 
@@ -151,6 +155,7 @@ private:
     void CreateItem(engine::Handle<engine::Object> original, const ItemConfigInfoJsonData& record,
                     const LevelEntry& entry, int entryIndex);
     bool PrePlace(ItemData& item, const LevelEntry& entry);
+    void MarkFixed(ItemData& item) const;
 
     void BringInShelf();
     int ShelfSlotInView() const;

@@ -12,8 +12,9 @@ using Zarnik::Shop::Shop;
 namespace {
 
 constexpr int kTruckSkinCategory = 0;
-/// It parks this many stages short of the mark, to leave the number in view.
-constexpr float kParkingGap = 0.55F;
+/// It parks this many stages short of the mark. It is drawn under the mark it drives to, and over the one it has
+/// passed, so it stands nearer the first: the one behind keeps its number and its tags in view.
+constexpr float kParkingGap = 0.42F;
 /// Turned a little further than the road, it shows more of its painted side.
 constexpr float kOversteer = 1.3F;
 
