@@ -230,7 +230,8 @@ TEST_F(StoresTest, AReadOnlyFolderIsReadAndLeftIntact) {
             const bool wasRead = Start::Holdings() == std::pair(100, 1);
             Start::Buy(0, 2);
             Start::Step();
-            if (wasRead && start.log.TakeErrors("Cannot save") == 1) std::raise(SIGKILL);
+            // Said once, at the start, however often the write is tried.
+            if (wasRead && start.log.TakeErrors("Progress cannot be saved for now") == 1) std::raise(SIGKILL);
         });
         for (const std::string& path : {temporary.Path(), folder, database, database + "-wal"})
             chmod(path.c_str(), 0700);
