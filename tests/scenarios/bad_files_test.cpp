@@ -76,6 +76,55 @@ TEST_F(BadFiles, ADamagedPresetLeavesTheDefaults) {
     }
 }
 
+using EmptyTables = PuzzleScenario;
+
+// The level is made by the generator instead, and can be won.
+TEST_F(EmptyTables, ALevelWithoutItemsIsNamedAndGenerated) {
+    ProvideLevel("3_3_6", {}, 3);
+    Play();
+    WinLevel();
+    EXPECT_EQ(Log().TakeErrors("Level 1 of LevelInfoJsonData has no items: the level is generated instead"), 1);
+    for (const char* text : {"Random level xyz=", " ok", "Scenes full end"}) Log().TakeErrors(text);
+}
+
+// Nothing can be packed, and each level is an empty truck that the player finishes as it stands, with one line for
+// each start of the puzzle.
+TEST_F(EmptyTables, WithoutItemsEachLevelCanBeFinishedAsItStands) {
+    for (const char* table : {"", "[]"}) {
+        Provide(fmt::format("{}ItemConfigInfoJsonData.txt", kTables), table);
+        Play();
+        for (int level = 1; level <= 3; ++level) {
+            Hand().WaitUntilPlayable();
+            Click("MainUi.gameInfo.nextBtn");
+            LeaveEndScreen();
+        }
+        WaitUntil([] { return Progress::Level() == 4; }, "three levels finished");
+        Wait(60);
+        EXPECT_EQ(Log().TakeErrors("There are no items to pack: every level is an empty truck"), 1) << table;
+        EXPECT_EQ(Log().TakeErrors("No json data"), 1);
+        Log().TakeErrors("Malformed json");
+        Quit();
+    }
+}
+
+// And so is a customer's, under the meta flow.
+TEST_F(EmptyTables, WithoutItemsACustomersLevelCanBeFinishedAsItStands) {
+    Provide(fmt::format("{}ItemConfigInfoJsonData.txt", kTables), "[]");
+    UsePreset("full");
+    Launch();
+    WaitForScene("MainMenu");
+    Click("HomeNavBarScreen.OnClickLoadGameScene");
+    WaitForOffer();
+    TakeJob();
+    Wait(60);
+    Click("UIGameManager.OnClickNextButton");
+    Click("LevelPass.OnClickNextLevel");
+    WaitForScene("MainMenu");
+    EXPECT_EQ(Progress::Level(), 2);
+    EXPECT_EQ(Log().TakeErrors("There are no items to pack: every level is an empty truck"), 1);
+    EXPECT_EQ(Log().TakeErrors("No json data"), 1);
+}
+
 /// The table with a byte in its first row that is no text, an id in its second that is a number, and its last row cut
 /// in two.
 std::string Damage(const std::string& table) {
