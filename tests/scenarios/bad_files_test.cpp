@@ -1,8 +1,7 @@
-// Damaged saves, configuration and level tables: each is named in the log, the game still reaches and wins a level,
-// and what could still be read is kept.
+// Damaged configuration and level tables: each is named in the log, the game still reaches and wins a level, and what
+// could still be read is kept. Damaged saves have a table of their own.
 
 #include "engine/platform/files.hpp"
-#include "foundation/save/game_data_meta.hpp"
 #include "foundation/save/progress.hpp"
 #include "scenarios/puzzle_scenario.hpp"
 
@@ -26,10 +25,6 @@ class BadFiles : public PuzzleScenario {
 protected:
     BadFiles() { UsePreset("full"); }
 
-    static const GameDataMeta& Record() {
-        return dynamic_cast<GameDataMeta&>(*LiveInstances(GameDataMeta::Type()).at(0));
-    }
-
     /// Wins the first level from the menu and comes back to it, then looks in on the race and the home.
     void PlayFromTheMenu() {
         WaitForScene("MainMenu");
@@ -45,36 +40,7 @@ protected:
         Click("HomeNavBarScreen.OnClickLoadHomeDecorationScene");
         WaitForScene("HomeDecoration");
     }
-
-    /// Whether a warning or an error of the log contains the text; an error is taken.
-    bool Complained(std::string_view text) { return Log().TakeErrors(text) > 0 || Log().Contains(text); }
 };
-
-TEST_F(BadFiles, StoredValuesOfTheWrongKindOrOutOfRangeAreNamedAndTheRestIsKept) {
-    struct Damage {
-        const char* command;
-        const char* complaint;
-    };
-    const Damage damages[] = {
-        {"save Level \"x\"", R"("Level" is of another type)"},
-        {"save CompleteLevel 99999999", R"("CompleteLevel" is out of range (99999999), and reads as 1000000)"},
-        {"save Gold -50", R"("Gold" is out of range (-50), and reads as 0)"},
-        {"save Shop.Amount.icecream [1]", R"("Shop.Amount.icecream" is of another type)"},
-        {"save tutorial_ItemDrag 3", R"("tutorial_ItemDrag" is of another type)"},
-        {"pref opt.SFX \"loud\"", R"("opt.SFX" is no whole number of the usual size, and reads as 1)"},
-        {"pref Brelkit_GameCount 1e300", R"("Brelkit_GameCount" is no whole number)"},
-        {"pref WeeklyLBTime 7", R"("WeeklyLBTime" is no text, and reads as "")"},
-    };
-    Launch();
-    for (const Damage& damage : damages) Run(damage.command);
-    Run(R"(pref GameDataMeta "{\"stars\":7,\"booster2Count\":3,\"currentLives\":9}")");
-    PlayFromTheMenu();
-
-    for (const Damage& damage : damages) EXPECT_TRUE(Complained(damage.complaint)) << damage.command;
-    EXPECT_TRUE(Complained("GameDataMeta held values out of range, which now are at their nearest: currentLives"));
-    EXPECT_EQ(std::pair(Record().stars >= 7, Record().booster2Count), std::pair(true, 3));
-    EXPECT_EQ(Run("stats").At("exceptions").AsInt(), 0);
-}
 
 TEST_F(BadFiles, TheRaceCountsOnFromTheHighestStoredLevelWithoutOverflow) {
     Launch();
@@ -84,27 +50,6 @@ TEST_F(BadFiles, TheRaceCountsOnFromTheHighestStoredLevelWithoutOverflow) {
     Wait(2);
     EXPECT_EQ(Run("get PlayerInfo").At("objects").Items().at(0).At("playerLevel").AsInt(),
               std::numeric_limits<int>::max());
-}
-
-TEST_F(BadFiles, ARecordWithAFlippedByteKeepsWhatCanStillBeRead) {
-    Launch();
-    Run(R"(pref GameDataMeta "{\"stars\":7,\"booster1Count\":4,\"booster2Count\":3}")");
-    Run("save Gold 321");
-    Wait(1);
-    Quit();
-    const std::string database = DataFolder() + "/save.db";
-    std::string file = Files::Read(database).value();
-    const std::size_t at = file.find("booster1Count");
-    ASSERT_NE(at, std::string::npos);
-    file[at + 2] = static_cast<char>(file[at + 2] ^ 0x80);
-    Files::Write(database, file);
-
-    Launch();
-    PlayFromTheMenu();
-    EXPECT_EQ(Log().TakeErrors(R"("GameDataMeta" is damaged, and is read as far as it can be)"), 1);
-    EXPECT_EQ(Log().TakeErrors("GameDataMeta json parse error\nbo?ster1Count: GameDataMeta has no such field"), 1);
-    EXPECT_EQ(std::pair(Record().stars >= 7, Record().booster2Count), std::pair(true, 3));
-    EXPECT_GE(Progress::Gold(), 321);
 }
 
 TEST_F(BadFiles, ADamagedPresetLeavesTheDefaults) {
@@ -129,6 +74,55 @@ TEST_F(BadFiles, ADamagedPresetLeavesTheDefaults) {
         WinLevel();
         Quit();
     }
+}
+
+using EmptyTables = PuzzleScenario;
+
+// The level is made by the generator instead, and can be won.
+TEST_F(EmptyTables, ALevelWithoutItemsIsNamedAndGenerated) {
+    ProvideLevel("3_3_6", {}, 3);
+    Play();
+    WinLevel();
+    EXPECT_EQ(Log().TakeErrors("Level 1 of LevelInfoJsonData has no items: the level is generated instead"), 1);
+    for (const char* text : {"Random level xyz=", " ok", "Scenes full end"}) Log().TakeErrors(text);
+}
+
+// Nothing can be packed, and each level is an empty truck that the player finishes as it stands, with one line for
+// each start of the puzzle.
+TEST_F(EmptyTables, WithoutItemsEachLevelCanBeFinishedAsItStands) {
+    for (const char* table : {"", "[]"}) {
+        Provide(fmt::format("{}ItemConfigInfoJsonData.txt", kTables), table);
+        Play();
+        for (int level = 1; level <= 3; ++level) {
+            Hand().WaitUntilPlayable();
+            Click("MainUi.gameInfo.nextBtn");
+            LeaveEndScreen();
+        }
+        WaitUntil([] { return Progress::Level() == 4; }, "three levels finished");
+        Wait(60);
+        EXPECT_EQ(Log().TakeErrors("There are no items to pack: every level is an empty truck"), 1) << table;
+        EXPECT_EQ(Log().TakeErrors("No json data"), 1);
+        Log().TakeErrors("Malformed json");
+        Quit();
+    }
+}
+
+// And so is a customer's, under the meta flow.
+TEST_F(EmptyTables, WithoutItemsACustomersLevelCanBeFinishedAsItStands) {
+    Provide(fmt::format("{}ItemConfigInfoJsonData.txt", kTables), "[]");
+    UsePreset("full");
+    Launch();
+    WaitForScene("MainMenu");
+    Click("HomeNavBarScreen.OnClickLoadGameScene");
+    WaitForOffer();
+    TakeJob();
+    Wait(60);
+    Click("UIGameManager.OnClickNextButton");
+    Click("LevelPass.OnClickNextLevel");
+    WaitForScene("MainMenu");
+    EXPECT_EQ(Progress::Level(), 2);
+    EXPECT_EQ(Log().TakeErrors("There are no items to pack: every level is an empty truck"), 1);
+    EXPECT_EQ(Log().TakeErrors("No json data"), 1);
 }
 
 /// The table with a byte in its first row that is no text, an id in its second that is a number, and its last row cut

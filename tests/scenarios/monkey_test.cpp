@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kFinish = "UIGameManager.OnClickNextButton";
 constexpr const char* kRestart = "UIGameManager.OnClickRestart";
+constexpr const char* kReset = "GamePanel/Reset";
 
 /// One player without a plan: a preset, or a mix of the flags drawn from the seed.
 struct Player {
@@ -107,28 +108,41 @@ protected:
         }
     }
 
+    /// Starts the level in play again, under either HUD.
+    void Restart() {
+        for (const char* control : {kRestart, kReset}) {
+            if (const std::optional<SeenControl> seen = FindControl(control); seen && seen->IsUsable()) {
+                Game().Tap(seen->point);
+                return;
+            }
+        }
+    }
+
     /// Empties the truck and packs it by the known solution. A popup may come up on the way, such as the app rater
     /// at a share of the level, and is closed as a player would.
     void WinLevel() {
         constexpr int kMostTries = 4;
+        constexpr double kEndSeconds = 3;
+        const auto isOver = [] { return !Find<MainUi>()->IsPlaying(); };
         for (int tries = 1;; ++tries) {
             ReachLevel();
             try {
                 EmptyTruck();
                 Hand().Solve();
-                break;
+                if (Game().WaitUntil(isOver, kEndSeconds)) break;
+                // A crunched item has no place in the solution. Under the meta flow what is packed may be enough,
+                // and the level is finished by hand.
+                if (FindControl(kFinish)) {
+                    Click(kFinish);
+                    break;
+                }
+                throw std::runtime_error("the solution left the level unfinished");
             } catch (const std::runtime_error&) {
                 if (tries == kMostTries) throw;
                 // A crunch or a saw may have changed the items so that the solution no longer fits them.
-                if (const std::optional<SeenControl> restart = FindControl(kRestart); restart && restart->IsUsable())
-                    Game().Tap(restart->point);
+                Restart();
             }
         }
-        // A crunched item has no place in the solution. Under the meta flow what is packed is enough, and the level
-        // is finished by hand.
-        constexpr double kEndSeconds = 3;
-        const auto isOver = [] { return !Find<MainUi>()->IsPlaying(); };
-        if (!Game().WaitUntil(isOver, kEndSeconds) && FindControl(kFinish)) Click(kFinish);
         WaitUntil(isOver, "the level to end");
         const auto state = GameController::instance().state();
         EXPECT_TRUE(state == GameController::GameState::GameplayEnd ||

@@ -38,7 +38,7 @@ void Scenario::Configure(std::string_view json) {
 void Scenario::Launch(std::string scene) {
     Quit();
     options.launch.scene = std::move(scene);
-    options.launch.host.dataFolder = DataFolder();
+    if (options.launch.host.dataFolder.empty()) options.launch.host.dataFolder = DataFolder();
     _driver.emplace(options);
     _log.emplace();
     for (const auto& [address, content] : _assets) Service<AssetFolder>().Provide(address, content);

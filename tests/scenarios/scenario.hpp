@@ -72,7 +72,7 @@ protected:
         return engine::Service<engine::World>().FindFirst<T>();
     }
 
-    /// The seed, step, clock and debug flag of the next launch.
+    /// The seed, step, clock, debug flag and, if not that of the test, data folder of the next launch.
     Options options;
 
 private:

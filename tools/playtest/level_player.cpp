@@ -15,6 +15,9 @@
 #include "screens/home/furniture_place_holder.hpp"
 #include "screens/home/home_decoration_manager.hpp"
 
+#include <algorithm>
+#include <vector>
+
 using namespace engine;
 
 namespace playtest {
@@ -265,10 +268,18 @@ void LevelPlayer::TakeOut(Item item) {
 int LevelPlayer::Solve(int most) {
     WaitUntilPlayable();
     const Handle<SceneData> level = GameplayController::instance().sceneData;
+    const std::vector<SolutionStep> solution = SolutionOf(*level);
+    // A saw or a crunch under the hand destroys an item of the solution, and what is left of it no longer fills the
+    // level. That is no fault of the game, and the caller may start the level again.
+    const auto checkSolution = [&] {
+        if (std::ranges::any_of(solution, [](const SolutionStep& step) { return !step.item; }))
+            throw std::runtime_error("the items no longer match the level's solution");
+    };
     int placed = 0;
     try {
-        for (const auto& [item, pose, cell] : SolutionOf(*level)) {
+        for (const auto& [item, pose, cell] : solution) {
             if (placed == most || !IsLevelPlayable()) break;
+            checkSolution();
             if (item->isCheLi) continue;
             for (int taps = 0; taps < kTurnsInACircle && item->Offsets() != pose; ++taps) Turn(item);
             Place(item, cell.x, cell.z);
@@ -277,7 +288,10 @@ int LevelPlayer::Solve(int most) {
         }
     } catch (const std::exception&) {
         // A level can end under the hand, skipped by a video say, and leave with its items.
-        if (level && level == GameplayController::instance().sceneData && IsLevelPlayable()) throw;
+        if (level && level == GameplayController::instance().sceneData && IsLevelPlayable()) {
+            checkSolution();
+            throw;
+        }
     }
     return placed;
 }

@@ -87,12 +87,14 @@ Saves::Saves() {
         _database = std::make_unique<SaveDatabase>(folder);
         LoadRows(_database->TakeRows(SaveDatabase::Table::Preferences), _preferences);
         LoadRows(_database->TakeRows(SaveDatabase::Table::SaveFile), _saveFile);
-        if (_database->IsSetAside()) {
-            // What was saved from the damaged file goes into the new one with the first commit.
+        if (_database->OwesRows()) {
+            // What was read of the damaged file goes into the new one with the first commit.
             for (Table* table : {&_preferences, &_saveFile}) {
                 for (const auto& [key, value] : table->values) table->changed.insert(key);
             }
         }
+        // The start has said so already.
+        _failing = !_database->CanSave();
     }
     Service<FrameLoop>().Add(Phase::Commit, [this] { CommitFrame(); });
 }

@@ -40,6 +40,8 @@ DESCRIBE(GameDataMeta) {
 
 void GameDataMeta::OnLoaded() {
     BringIntoRange();
+    // The record is loaded once a run, before any scene reads the save file.
+    Progress::BringCounterInLine();
     Log::Info("game data loaded");
     _dataInspetcor->UpdateData();
 }

@@ -1,5 +1,6 @@
 #include "foundation/save/progress.hpp"
 
+#include "engine/core/log.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/core/saturate.hpp"
 #include "engine/platform/stores.hpp"
@@ -35,6 +36,15 @@ int Level() { return LoadLevel(EDATA::Level); }
 void SetLevel(int level) { Service<SaveFile>().Save(EDATA::Level, level); }
 int CompleteLevel() { return LoadLevel(EDATA::CompleteLevel); }
 void SetCompleteLevel(int level) { Service<SaveFile>().Save(EDATA::CompleteLevel, level); }
+void BringCounterInLine() {
+    const int level = Level();
+    const int counter = CompleteLevel();
+    if (counter >= level) return;
+    Log::Warning(R"("{}" {} is ahead of "{}" {}, which now follows it)", EDATA::Level, level, EDATA::CompleteLevel,
+                 counter);
+    SetCompleteLevel(level);
+}
+
 int Gold() { return LoadWithin(EDATA::Gold, 0, 0, std::numeric_limits<int>::max()); }
 void AddGold(int amount) { Service<SaveFile>().Save(EDATA::Gold, SaturatingAdd(Gold(), amount)); }
 

@@ -7,6 +7,10 @@ int Level();
 void SetLevel(int level);
 int CompleteLevel();
 void SetCompleteLevel(int level);
+/// "Level" is the progress that the map, the boosters and the gifts go by, and the counter only shows it. A counter
+/// left behind, by a damaged save say, is brought up to it and logged; the level is never taken back, since its
+/// rewards have been paid.
+void BringCounterInLine();
 int Gold();
 /// A negative amount spends; the caller checks the balance.
 void AddGold(int amount);

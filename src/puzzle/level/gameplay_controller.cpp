@@ -32,6 +32,8 @@ void GameplayController::Init() {
         if (!itemConfig.contains(record->typeShape)) itemConfigKey.push_back(record->typeShape);
         itemConfig[record->typeShape].push_back(record);
     }
+    // Each level would be an empty truck, which the player can only finish as it stands.
+    if (itemConfig.empty()) Log::Error("There are no items to pack: every level is an empty truck");
 
     sceneBgList.clear();
     for (int index = 0; index < kSegments; ++index) {

@@ -5,6 +5,7 @@
 #include "foundation/boot/pre_loader.hpp"
 #include "foundation/save/save_keys.hpp"
 #include "foundation/tables/json_manager.hpp"
+#include "puzzle/level/gameplay_controller.hpp"
 #include "puzzle/level/scene_data.hpp"
 
 #include <algorithm>
@@ -119,9 +120,14 @@ LevelChoice ChooseLevel(int levelId, const SceneData& settings) {
     Log::Info("SceneDataInit    sceneId = {}  levelInfoJsonData={}", easyId.value_or(levelId),
               record != nullptr ? table->fullName : "");
     Log::Info("up to date");
+    // Without item records nothing can be built or generated, which the start has said once.
+    const bool hasItems = !GameplayController::instance().itemConfig.empty();
     if (record != nullptr && !ParseTruckSize(record->car)) {
         Log::Error("Invalid truck size \"{}\" in level {}", record->car, sceneId);
-    } else if (const std::string unknown = record != nullptr ? UnknownEntry(*record) : ""; !unknown.empty()) {
+    } else if (record != nullptr && hasItems && SplitText(record->item, ',') == std::vector<std::string>{""}) {
+        Log::Error("Level {} of {} has no items: the level is generated instead", sceneId, table->fullName);
+    } else if (const std::string unknown = record != nullptr && hasItems ? UnknownEntry(*record) : "";
+               !unknown.empty()) {
         Log::Error("Invalid entry \"{}\" in level {}: the level is generated instead", unknown, sceneId);
     } else if (record != nullptr) {
         return {sceneId, table->fullName, *record};

@@ -166,6 +166,10 @@ float SceneData::CountedRatio() const {
     return static_cast<float>(filled) / static_cast<float>(room);
 }
 
+bool SceneData::HasNothingToPack() const {
+    return std::ranges::all_of(itemDataList, [](Item item) { return item->isStaticItem; });
+}
+
 float SceneData::FillRatio() const {
     const ABTestsConfig& flags = *PreLoader::abTestsConfig;
     const bool isLenient = flags.OnboardingHard || flags.Onboarding || flags.CarDiversity;
@@ -179,7 +183,7 @@ void SceneData::CheckClearance(Item addgoldItem) {
     CheckInvariants();
 #endif
     if (InTheCarItemY() >= static_cast<float>(offsetYY - 1)) EventCenter::Broadcast(EGameEvent::Scene_RoundEnd);
-    const bool canFinish = CountedRatio() >= FinishThreshold() && !isCarRoof;
+    const bool canFinish = (HasNothingToPack() || CountedRatio() >= FinishThreshold()) && !isCarRoof;
     const float ratio = FillRatio();
     if (ratio > kSplitOfferRatio && PreLoader::abTestsConfig->SplittableItems) OfferSplit();
     GameController::instance().gameEndReason = GameController::GameEndReason::LevelCompleted;

@@ -87,16 +87,19 @@ Routine SceneData::InitLevelAsync() {
     EventCenter::Broadcast(EGameEvent::Input_IsCanHandleInput, false);
     InputManager::instance().basePoint = sceneBoxRoot->Position();
     BringInShelf();
-    if (levelTable.empty() && levelInfoJsonData.item.empty()) co_await GenerateItems();
+    // Without item records each entry would be an error, and the generator would make nothing.
+    const bool hasItems = !GameplayController::instance().itemConfig.empty();
+    if (hasItems && levelTable.empty() && levelInfoJsonData.item.empty()) co_await GenerateItems();
 
     car->openTheDoor();
     co_await Seconds(kDoorSeconds);
     Log::Info("generateLevelitem");
-    co_await CreateItemsAsync();
+    if (hasItems) co_await CreateItemsAsync();
 
     ItemDataMove(0, false);
     EventCenter::Broadcast(EGameEvent::GameData_DelayInit);
     EventCenter::Broadcast(EGameEvent::Input_IsCanHandleInput, true);
+    if (HasNothingToPack()) CheckClearance(nullptr);
 }
 
 void SceneData::Clearance() {

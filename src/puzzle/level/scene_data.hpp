@@ -162,6 +162,8 @@ private:
     std::vector<Item> ItemsToWithdraw(Item given);
     bool IsOverRoof(float top) const;
     float CountedRatio() const;
+    /// A level that the tables left without an item to move, which the player can only finish as it stands.
+    bool HasNothingToPack() const;
     void OfferSplit() const;
 
     Stage _stage = Stage::Packing;

@@ -11,8 +11,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <csignal>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -174,6 +176,42 @@ TEST_F(StoresTest, ADamagedFileGivesTheNewOneAllThatCanStillBeRead) {
     EXPECT_EQ(Start::Holdings(), std::pair(100, 1));
 }
 
+// A kill at any moment of a recovery, from setting the damaged file aside to putting what was read of it in its place.
+TEST_F(StoresTest, AKillDuringARecoveryLeavesOneThatTheNextStartFinishes) {
+    SaveFirstPurchase();
+    const std::string whole = *Files::Read(database);
+    const std::string damaged = whole.substr(0, whole.size() - 100);
+    const auto damage = [&] {
+        Files::DeleteFolder(folder);
+        Files::CreateFolder(folder);
+        Files::Write(database, damaged);
+    };
+    damage();
+    const auto began = std::chrono::steady_clock::now();
+    {
+        Start start(folder);
+        start.log.TakeErrors("set aside");
+    }
+    // The kills spread over that long and as long again.
+    const auto recovery = std::chrono::steady_clock::now() - began;
+    constexpr int kKills = 40;
+    for (int kill = 0; kill < kKills; ++kill) {
+        damage();
+        const pid_t child = fork();
+        if (child == 0) {
+            const Start start(folder);
+            _exit(EXIT_SUCCESS);
+        }
+        std::this_thread::sleep_for(recovery * 2 * kill / kKills);
+        ::kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        Start start(folder);
+        start.log.TakeErrors("set aside");
+        EXPECT_EQ(Start::Holdings(), std::pair(100, 1)) << "kill " << kill << " after " << recovery * 2 * kill / kKills;
+    }
+}
+
 TEST_F(StoresTest, AValueWithAFlippedByteKeepsWhatCanStillBeRead) {
     {
         const Start start(folder);
@@ -230,7 +268,8 @@ TEST_F(StoresTest, AReadOnlyFolderIsReadAndLeftIntact) {
             const bool wasRead = Start::Holdings() == std::pair(100, 1);
             Start::Buy(0, 2);
             Start::Step();
-            if (wasRead && start.log.TakeErrors("Cannot save") == 1) std::raise(SIGKILL);
+            // Said once, at the start, however often the write is tried.
+            if (wasRead && start.log.TakeErrors("Progress cannot be saved for now") == 1) std::raise(SIGKILL);
         });
         for (const std::string& path : {temporary.Path(), folder, database, database + "-wal"})
             chmod(path.c_str(), 0700);
