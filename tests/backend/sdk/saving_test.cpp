@@ -184,6 +184,22 @@ TEST_F(Saving, AnUnansweredWriteThatAnotherDeviceBuiltOnGivesWayToIt) {
     EXPECT_EQ(phone.Level(), 22);
 }
 
+// As above, and the other device's change brings back the value that this one had before: a currency spent here and
+// earned there. That value is news all the same.
+TEST_F(Saving, AChangeBackToAnOlderValueOnAnotherDeviceIsNewsToo) {
+    const std::string userId = PlayTo(phone, 5);
+    phone.SetLevel(3);
+    RunUntilHeld(kWrite);
+    held[0].CarryOut();
+    Take().Drop();
+    Settle();
+    SaveElsewhere(userId, AtLevel(5));
+    Launch(phone);
+    Run(2 * kSyncSeconds);
+    EXPECT_EQ(Cloud(phone), AtLevel(5));
+    EXPECT_EQ(phone.Level(), 5);
+}
+
 TEST_F(Saving, AChangeThatIsNotInItsFileYetCountsAsTheLatest) {
     const std::string userId = PlayTo(phone, 1);
     phone.SetLevel(2);
