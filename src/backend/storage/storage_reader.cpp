@@ -138,7 +138,9 @@ bool TavrinStorageReader::CloudCopyWins(const RecordSlot& local, ServerBaseData&
     if (nothingToKeep) return true;
 
     const auto now = static_cast<std::int64_t>(Service<Clock>().UtcNow());
-    const std::int64_t savedAt = local.pending ? now : m_TavrinStorage.GetLastSavedUnixTime(key);
+    // A change that is not in its file yet is the latest; a save that changed nothing is not.
+    const bool unsaved = local.pending && !m_TavrinStorage.HoldsLocally(key, LocalForm(*local.record));
+    const std::int64_t savedAt = unsaved ? now : m_TavrinStorage.GetLastSavedUnixTime(key);
     return savedAt < ParseTavrinTimestampToUnix(object.update_time.value_or(""));
 }
 

@@ -200,6 +200,30 @@ TEST_F(Saving, AChangeBackToAnOlderValueOnAnotherDeviceIsNewsToo) {
     EXPECT_EQ(phone.Level(), 5);
 }
 
+// A change that has not reached the cloud keeps its time however often it is saved again, so that another device's
+// later one wins: saved again offline, or while the read that settles the conflict is on its way.
+TEST_F(Saving, SavingAgainWithoutAChangeDoesNotDateACopyAnew) {
+    for (const bool whileReading : {false, true}) {
+        const std::string userId = PlayTo(phone, 1);
+        SetOnline(false);
+        phone.SetLevel(2);
+        Run(kSyncSeconds);
+        SaveElsewhere(userId, AtLevel(5));
+        Run(60);
+        if (!whileReading) phone.SetLevel(2);
+        Run(kSyncSeconds);
+        SetOnline(true);
+        if (whileReading) {
+            RunUntilHeld(kRead);
+            phone.SetLevel(2);
+            Take().Answer();
+        }
+        Run(2 * kSyncSeconds);
+        EXPECT_EQ(Cloud(phone), AtLevel(5)) << whileReading;
+        EXPECT_EQ(phone.Level(), 5) << whileReading;
+    }
+}
+
 TEST_F(Saving, AChangeThatIsNotInItsFileYetCountsAsTheLatest) {
     const std::string userId = PlayTo(phone, 1);
     phone.SetLevel(2);
