@@ -125,16 +125,22 @@ bool TavrinStorageReader::CloudCopyWins(const RecordSlot& local, ServerBaseData&
     // Played on from defaults after the file was lost. Only the record can tell that this has outgrown real progress.
     if (history.fileLost) return !cloudIsDefault && local.record->CompareTo(cloud) < 1;
     if (m_TavrinStorage.AwaitsCloudCopy(key)) return true;
-    // Old work under a new date: this device's own unacknowledged write, or what another device read and sent back.
-    if (history.Knows(object.value.value_or(""))) return false;
-    // Another device's first upload. Once a version has been seen, defaults are what the player made of the record.
-    if (cloudIsDefault && m_TavrinStorage.GetLastSeenVersion(key).empty()) return false;
+    const std::string value = object.value.value_or("");
     // Nothing here has changed since what the cloud holds or may hold, however late it was saved again, so there is
     // nothing local to keep: the cloud's copy is the later work.
-    if (history.MayHaveReachedCloud(CloudForm(*local.record))) return true;
+    const bool nothingToKeep = history.MayHaveReachedCloud(CloudForm(*local.record));
+    // Old work under a new date: this device's own unacknowledged write, or what another device read and sent back.
+    // But a return to the value last seen, once this copy may have been stored, was made on top of it: a currency
+    // spent here and earned back there.
+    if (history.Knows(value) && !(nothingToKeep && history.CloudHolds(value))) return false;
+    // Another device's first upload. Once a version has been seen, defaults are what the player made of the record.
+    if (cloudIsDefault && m_TavrinStorage.GetLastSeenVersion(key).empty()) return false;
+    if (nothingToKeep) return true;
 
     const auto now = static_cast<std::int64_t>(Service<Clock>().UtcNow());
-    const std::int64_t savedAt = local.pending ? now : m_TavrinStorage.GetLastSavedUnixTime(key);
+    // A change that is not in its file yet is the latest; a save that changed nothing is not.
+    const bool unsaved = local.pending && !m_TavrinStorage.HoldsLocally(key, LocalForm(*local.record));
+    const std::int64_t savedAt = unsaved ? now : m_TavrinStorage.GetLastSavedUnixTime(key);
     return savedAt < ParseTavrinTimestampToUnix(object.update_time.value_or(""));
 }
 

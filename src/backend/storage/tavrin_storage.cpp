@@ -45,6 +45,8 @@ void TavrinStorage::Init(Server::TavrinServer& tavrin,
 
 void TavrinStorage::WriteToLocal(const std::string& dataKey, const std::string& data) {
     const std::string file = GetFilePath(dataKey);
+    const bool dated = Service<Preferences>().GetString(PreferenceKey(LastSavedTimestampPrefix, dataKey), "0") != "0";
+    const bool unchanged = dated && HoldsLocally(dataKey, data);
     try {
         Files::CreateFolder(GetFolderPath());
         Files::Write(file, _encryptionHandler->Encrypt(data));
@@ -53,7 +55,7 @@ void TavrinStorage::WriteToLocal(const std::string& dataKey, const std::string& 
         // Whoever catches it may log it again.
         throw Files::Error(_tavrin->HideDeviceId(error.what()));
     }
-    UpdateLastSavedUnixTime(dataKey, DeviceTime());
+    if (!unchanged) UpdateLastSavedUnixTime(dataKey, DeviceTime());
     EditHistory(dataKey, [&](RecordHistory& history) {
         if (history.untouchedForm != data) history.untouchedForm.reset();
     });
@@ -69,6 +71,14 @@ std::optional<std::string> TavrinStorage::ReadFromLocal(const std::string& dataK
     } catch (const std::exception& error) {
         LogError(error.what());
         return "";
+    }
+}
+
+bool TavrinStorage::HoldsLocally(const std::string& dataKey, const std::string& data) const {
+    try {
+        return Files::Read(GetFilePath(dataKey)) == _encryptionHandler->Encrypt(data);
+    } catch (const std::exception&) {
+        return false;
     }
 }
 

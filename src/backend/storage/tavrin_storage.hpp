@@ -47,8 +47,11 @@ public:
     void Init(Server::TavrinServer& tavrin,
               std::unique_ptr<ITavrinStorageEncryptionHandler> encryptionHandler = nullptr);
 
-    /// A failure is logged and thrown, and leaves the previous file.
+    /// A failure is logged and thrown, and leaves the previous file. A text that the file holds already keeps its
+    /// save time: saved again, an old copy is no later work.
     void WriteToLocal(const std::string& dataKey, const std::string& data);
+    /// The file holds this text.
+    bool HoldsLocally(const std::string& dataKey, const std::string& data) const;
     /// Nothing when there is no file; the empty text when it cannot be read.
     std::optional<std::string> ReadFromLocal(const std::string& dataKey);
     void CleanLocalData();

@@ -4,6 +4,7 @@
 #include "engine/core/frame_loop.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/runtime.hpp"
+#include "engine/core/utf8.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/save_database.hpp"
 
@@ -16,23 +17,8 @@ namespace {
 
 constexpr double kRetrySeconds = 1;
 
-/// The length of the UTF-8 sequence that begins the text, or 0 when it begins with none.
-std::size_t Utf8Length(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t length = lead < 0x80                   ? 1
-                               : lead >= 0xC2 && lead < 0xE0 ? 2
-                               : lead >= 0xE0 && lead < 0xF0 ? 3
-                               : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                             : 0;
-    if (length == 0 || length > text.size()) return 0;
-    for (std::size_t at = 1; at < length; ++at) {
-        if ((static_cast<unsigned char>(text[at]) & 0xC0U) != 0x80) return 0;
-    }
-    return length;
-}
-
-/// A damaged text value with each byte that broke it made a '?'. A record is kept as one long text, and one bad
-/// byte in it must not lose the rest, which its reader can still salvage.
+/// A damaged text value with each byte or sequence that broke it made a '?'. A record is kept as one long text, and
+/// one bad byte in it must not lose the rest, which its reader can still salvage.
 std::optional<Json> RepairText(std::string_view text) {
     if (text.size() < 2 || text.front() != '"' || text.back() != '"') return std::nullopt;
     const std::string_view inside = text.substr(1, text.size() - 2);
@@ -41,14 +27,14 @@ std::optional<Json> RepairText(std::string_view text) {
         const char c = inside[at];
         const bool isEscape = c == '\\' && at + 1 < inside.size() &&
                               std::string_view(R"("\\/bfnrtu)").find(inside[at + 1]) != std::string_view::npos;
-        const std::size_t length = isEscape ? 2 : c == '"' || c == '\\' ? 0 : Utf8Length(inside.substr(at));
-        if (length == 0 || static_cast<unsigned char>(c) < 0x20) {
+        const Utf8Sequence character = ReadUtf8(inside.substr(at));
+        const std::size_t length = isEscape ? 2 : character.length;
+        if (!isEscape && (!character.wellFormed || c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20)) {
             repaired += '?';
-            ++at;
         } else {
             repaired.append(inside.substr(at, length));
-            at += length;
         }
+        at += length;
     }
     try {
         return Json::Parse(repaired + '"');

@@ -184,6 +184,46 @@ TEST_F(Saving, AnUnansweredWriteThatAnotherDeviceBuiltOnGivesWayToIt) {
     EXPECT_EQ(phone.Level(), 22);
 }
 
+// As above, and the other device's change brings back the value that this one had before: a currency spent here and
+// earned there. That value is news all the same.
+TEST_F(Saving, AChangeBackToAnOlderValueOnAnotherDeviceIsNewsToo) {
+    const std::string userId = PlayTo(phone, 5);
+    phone.SetLevel(3);
+    RunUntilHeld(kWrite);
+    held[0].CarryOut();
+    Take().Drop();
+    Settle();
+    SaveElsewhere(userId, AtLevel(5));
+    Launch(phone);
+    Run(2 * kSyncSeconds);
+    EXPECT_EQ(Cloud(phone), AtLevel(5));
+    EXPECT_EQ(phone.Level(), 5);
+}
+
+// A change that has not reached the cloud keeps its time however often it is saved again, so that another device's
+// later one wins: saved again offline, or while the read that settles the conflict is on its way.
+TEST_F(Saving, SavingAgainWithoutAChangeDoesNotDateACopyAnew) {
+    for (const bool whileReading : {false, true}) {
+        const std::string userId = PlayTo(phone, 1);
+        SetOnline(false);
+        phone.SetLevel(2);
+        Run(kSyncSeconds);
+        SaveElsewhere(userId, AtLevel(5));
+        Run(60);
+        if (!whileReading) phone.SetLevel(2);
+        Run(kSyncSeconds);
+        SetOnline(true);
+        if (whileReading) {
+            RunUntilHeld(kRead);
+            phone.SetLevel(2);
+            Take().Answer();
+        }
+        Run(2 * kSyncSeconds);
+        EXPECT_EQ(Cloud(phone), AtLevel(5)) << whileReading;
+        EXPECT_EQ(phone.Level(), 5) << whileReading;
+    }
+}
+
 TEST_F(Saving, AChangeThatIsNotInItsFileYetCountsAsTheLatest) {
     const std::string userId = PlayTo(phone, 1);
     phone.SetLevel(2);

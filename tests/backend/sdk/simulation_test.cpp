@@ -17,6 +17,7 @@
 #include <array>
 #include <atomic>
 #include <list>
+#include <map>
 #include <set>
 
 using namespace engine;
@@ -35,6 +36,8 @@ constexpr int kLongestDelayRounds = 8;
 // One to five minutes.
 constexpr int kShortestSpellRounds = 30;
 constexpr int kLongestSpellRounds = 150;
+// Clocks that agree are at most six seconds apart, and a change waits up to a round for its save.
+constexpr std::int64_t kRaceSeconds = 6 + kRoundSeconds;
 
 /// The one number in each of the two example records.
 struct Value {
@@ -133,6 +136,9 @@ private:
         }
     }
 
+    // Within seconds, where the order of two changes is that of their save times.
+    bool ClocksAgree() const { return _seed % 3 == 0; }
+
     bool Chance(int percent) { return _random.Range(0, 100) < percent; }
 
     void Launch(Player& player) {
@@ -163,8 +169,8 @@ private:
     void Act(Player& player) {
         player.handset.Use();
         // The second value is seldom played, so that untouched defaults stay about for long.
-        if (Chance(8)) kValues[0].set(++_lastValue);
-        if (Chance(1)) kValues[1].set(++_lastValue);
+        if (Chance(8)) kValues[0].set(NewValue());
+        if (Chance(1)) kValues[1].set(NewValue());
         if (Chance(4)) SaveUnchanged(kValues[_random.Range(0, static_cast<int>(kValues.size()))]);
         if (Chance(1) && player.handset.Manager().DatasLoaded()) player.handset.Manager().LoadData();
         if (player.offlineUntil <= _round && Chance(player.online ? 3 : 10)) {
@@ -180,8 +186,13 @@ private:
     void SaveUnchanged(const Value& value) {
         const int current = value.get();
         if (current == 0) return;
-        if (Chance(50)) value.set(++_lastValue);
+        if (Chance(50)) value.set(NewValue());
         value.set(current);
+    }
+
+    int NewValue() {
+        _madeAt[++_lastValue] = _now;
+        return _lastValue;
     }
 
     void Restart(Player& player) {
@@ -270,7 +281,8 @@ private:
 
     // What the cloud held may give way only to newer work, or to a copy that has never been there: the winner of a
     // conflict between two devices that both played. The values only grow, and the player never saves a zero, so an
-    // older value that has been in the cloud, or a zero, in the place of anything else is lost progress.
+    // older value that has been in the cloud, or a zero, in the place of anything else is lost progress. On clocks
+    // that agree the winner of a conflict is the later change, unless the two were made too close together to tell.
     void CheckCloud() {
         for (std::size_t i = 0; i < kValues.size(); ++i) {
             const int held = CloudValue(kValues[i]);
@@ -278,6 +290,10 @@ private:
             const bool replayed = held == 0 || _everInCloud[i].contains(held);
             EXPECT_FALSE(held < before && replayed)
                 << "the cloud lost " << kValues[i].key << " " << before << " to " << held << " in round " << _round;
+            const std::int64_t earlier = _madeAt[before] - _madeAt[held];
+            EXPECT_FALSE(held < before && !replayed && ClocksAgree() && earlier > kRaceSeconds)
+                << "the cloud gave up " << kValues[i].key << " " << before << " for " << held << ", made " << earlier
+                << " s before it, in round " << _round;
             _everInCloud[i].insert(held);
         }
     }
@@ -313,7 +329,7 @@ private:
         // Whichever device makes the last change has read what the other sent, so that it is no conflict.
         StartBoth();
         _players[_random.Range(0, 2)].handset.Use();
-        const int last = ++_lastValue;
+        const int last = NewValue();
         kValues[0].set(last);
         Rounds(kCalmRounds / 2);
         StartBoth();
@@ -340,6 +356,8 @@ private:
     bool _stormy = false;
     int _round = 0;
     int _lastValue = 0;
+    /// When each value was made, by the server's clock.
+    std::map<int, std::int64_t> _madeAt;
 };
 
 using TwoDeviceSimulation = testing::TestWithParam<int>;

@@ -233,6 +233,23 @@ TEST_F(StoresTest, AValueWithAFlippedByteKeepsWhatCanStillBeRead) {
     EXPECT_EQ(start.log.TakeErrors(R"("Gold" is damaged and counts as absent)"), 1);
 }
 
+// Bytes that only look like a character, a surrogate or an overlong form, as an older build may have written them.
+TEST_F(StoresTest, AValueWithBytesThatAreNoCharacterKeepsTheRest) {
+    {
+        const Start start(folder);
+        Service<Preferences>().SetString("Record", R"({"name":"abc","stars":7})");
+    }
+    std::string file = *Files::Read(database);
+    const std::size_t at = file.find("abc");
+    ASSERT_NE(at, std::string::npos);
+    file.replace(at, 3, "\xED\xA0\x80");
+    Files::Write(database, file);
+
+    Start start(folder);
+    EXPECT_EQ(Service<Preferences>().GetString("Record"), R"({"name":"???","stars":7})");
+    EXPECT_EQ(start.log.TakeErrors(R"("Record" is damaged, and is read as far as it can be)"), 1);
+}
+
 TEST_F(StoresTest, AFullDiskIsReportedOnceAndTheWriteIsTriedAgain) {
     SaveFirstPurchase();
     RunAndKill([this] {
