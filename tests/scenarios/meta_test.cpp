@@ -74,6 +74,31 @@ TEST_F(MetaFlow, AWonLevelEndsOnceAndItsNextPaysOnce) {
     EXPECT_EQ(Progress::Level(), 4);
 }
 
+TEST_F(MetaFlow, AQuitOnTheLevelCompleteScreenKeepsTheCoinsThatItShowedFlying) {
+    Open(3, 50);
+    EnterLevel();
+    const int cash = (*ClientManager::instance)->CurrentClient().Cash;
+    WinLevel();
+    WaitUntil([] { return static_cast<bool>(Find<LevelPass>()); }, "the level-complete screen");
+    Wait(3);
+    Restart();
+    WaitForScene("MainMenu");
+    EXPECT_EQ(std::pair(Progress::Level(), Progress::Gold()), std::pair(4, 50 + cash));
+}
+
+TEST_F(MetaFlow, AStageGiftLeftUnopenedIsOfferedAgainAtTheNextStart) {
+    Open(10);
+    const int boosters = Boosters();
+    WaitUntil([] { return FindControl("GiftPanal.OnClickOpenGift").has_value(); }, "the gift");
+    Restart();
+    WaitForScene("MainMenu");
+    Click("GiftPanal.OnClickOpenGift");
+    Click("GiftPanal.exitButton");
+    EXPECT_EQ(Progress::Gold(), 100);
+    EXPECT_EQ(Boosters(), boosters + 2);
+    EXPECT_EQ(Service<Preferences>().GetInt("GotGift"), 1);
+}
+
 TEST_F(MetaFlow, TheStageGiftIsNotLostToAQuickPlayAndIsOpenedOnce) {
     Open(10);
     const int boosters = Boosters();

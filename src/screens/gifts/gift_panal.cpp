@@ -56,7 +56,8 @@ void GiftPanal::OnCreated() {
     }
 }
 
-void GiftPanal::OpenGiftScreen(GiftSO gift) {
+void GiftPanal::OpenGiftScreen(GiftSO gift, Delegate<void()> taken) {
+    _taken = std::move(taken);
     totalBooster1Count = 0;
     totalBooster2Count = 0;
     totalBooster3Count = 0;
@@ -178,6 +179,7 @@ void GiftPanal::GiveRewards(GiftSO gift) {
     totalBooster2Count += gift.booster2Count;
     totalBooster3Count += gift.booster3Count;
     totalGoldCount += gift.goldCount;
+    if (const Delegate<void()> taken = std::exchange(_taken, {})) taken();
 }
 
 void GiftPanal::OnClickOpenAgain() { Brelkit::ShowRewardedVideo({this, &GiftPanal::OpenAnotherGift}, "OpenMoreGifts"); }
