@@ -21,6 +21,8 @@ public:
 
     /// A level ends once. `ShowGame` begins the next.
     enum class Phase { Playing, Lost, Won };
+    /// Where the coins of the last win are, between the win, the level's advance and the screen that shows them.
+    enum class Settlement { Settled, Earned, Shown, Owed };
 
     /// Makes the game panel ready for a new level.
     void ShowGame();
@@ -123,9 +125,6 @@ private:
     static void ForwardProgressToMetaHud(float ratio, bool isClearance, bool isCarRoof);
     static void ShowMetaWinScreen();
 
-    /// Where the coins of the last win are, between the win, the level's advance and the screen that shows them.
-    enum class Settlement { Settled, Earned, Shown, Owed };
-
     Phase _phase = Phase::Playing;
     Settlement _settlement = Settlement::Settled;
     /// What the last win earned, before any video.
@@ -136,6 +135,7 @@ private:
 };
 
 ENUM_NAMES(MainUi::Phase, Playing, Lost, Won)
+ENUM_NAMES(MainUi::Settlement, Settled, Earned, Shown, Owed)
 
 /// Whether the player has been stuck on a level for long enough to be offered the video that skips it.
 bool IsSkipOnOffer(bool canFinish);

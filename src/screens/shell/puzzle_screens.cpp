@@ -28,6 +28,7 @@ void PuzzleScreens::DealGoldenItem(SceneData& level) {
 void PuzzleScreens::BankWin() {
     hud->BankWin();
     if (const auto golden = GoldenItemManager::sharedInstance()) golden->BankWin();
+    if (const auto metaHud = UIGameManager::sharedInstance()) metaHud->BankWin();
 }
 
 LevelDifficultyTypes PuzzleScreens::LevelType() const { return UIGameManager::sharedInstance()->levelType; }
