@@ -49,6 +49,19 @@ TEST_F(Home, PackagesAreSpentOneByOneAndOneMoreIsOfferedOnce) {
     EXPECT_FALSE(pieces[3]->model->IsActive());
 }
 
+TEST_F(Home, ThePackageOfAWatchedVideoWaitsForTheNextVisitWhenTheGameIsLeftBeforeItIsPlaced) {
+    Visit(R"("availableFurniture": 1)");
+    Furnish();
+    Click(kOneMore);
+    WaitUntil([] { return Offers(kOpenPackage); }, "the video's package");
+    Restart();
+    Furnish();
+    Wait(3);
+    EXPECT_TRUE(Room().furnitures[1]->model->IsActive());
+    EXPECT_EQ(Stored("availableFurniture"), Json(0));
+    EXPECT_FALSE(Offers(kOpenPackage));
+}
+
 // The way to a level, which the scripts and the monkey share, opens what waits and places it as a player would.
 TEST_F(Home, TheWayToALevelPlacesThePackagedPiecesBeforeItLeaves) {
     Visit(R"("availableFurniture": 2)");

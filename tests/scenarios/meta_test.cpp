@@ -166,6 +166,21 @@ TEST_F(MetaFlow, AGiftOpenedAgainAtOnceWaitsForItsParcelAndPaysTwice) {
     EXPECT_FALSE(Find<GiftPanal>());
 }
 
+TEST_F(MetaFlow, AGiftBoughtAgainWithAVideoIsKeptByAQuitBeforeItsParcelIsOpened) {
+    Open(10);
+    const int boosters = Boosters();
+    Click("GiftPanal.OnClickOpenGift");
+    Run("ads ready 0.1");
+    Click("GiftPanal.OnClickOpenAgain");
+    WaitUntil([] { return FindControl("GiftPanal.OnClickOpenGift").has_value(); }, "the second parcel");
+    Restart();
+    WaitForScene("MainMenu");
+    Wait(5);
+    EXPECT_FALSE(Find<GiftPanal>());
+    EXPECT_EQ(Progress::Gold(), 200);
+    EXPECT_EQ(Boosters(), boosters + 4);
+}
+
 TEST_F(MetaFlow, VibrationSwitchedOffInTheMenuStaysOffInTheLevel) {
     Open(3);
     Click("InventoryPanel.OnClickOpenSettings");

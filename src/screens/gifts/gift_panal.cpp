@@ -70,6 +70,7 @@ void GiftPanal::ReloadNewPrize(GiftSO gift) {
     // The last opening may still be about to show its exit.
     StopAllRoutines();
     numberOfUsedCards = 0;
+    _granted = false;
     if (prizeParent) prizeParent->GetObject().Destroy();
     if (cardParent) cardParent->GetObject().Destroy();
     GenerateNewPrizeUI();
@@ -136,7 +137,7 @@ Routine GiftPanal::OpenParcel() {
     co_await NextFrame();
 
     co_await DealCards();
-    GiveRewards(currentGiftData);
+    if (!_granted) GiveRewards(currentGiftData);
     if (anotherGift) {
         exitButton2->SetActive(true);
     } else {
@@ -179,6 +180,7 @@ void GiftPanal::GiveRewards(GiftSO gift) {
     totalBooster2Count += gift.booster2Count;
     totalBooster3Count += gift.booster3Count;
     totalGoldCount += gift.goldCount;
+    _granted = true;
     if (const Delegate<void()> taken = std::exchange(_taken, {})) taken();
 }
 
@@ -188,6 +190,8 @@ void GiftPanal::OpenAnotherGift(bool watched) {
     if (!watched) return;
     anotherGift = true;
     ReloadNewPrize(currentGiftData);
+    // The video alone earns it: the parcel that follows only shows it.
+    GiveRewards(currentGiftData);
 }
 
 void GiftPanal::OnClickExitGiftPanal() {

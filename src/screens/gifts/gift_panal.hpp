@@ -57,6 +57,8 @@ private:
 
     /// Runs with the first grant of the gift on screen.
     engine::Delegate<void()> _taken;
+    /// The parcel on screen has been granted.
+    bool _granted = false;
 
     engine::Routine FillCards(GiftSO gift);
     void FillCard(GiftCard& card, int type, const GiftSO& gift) const;

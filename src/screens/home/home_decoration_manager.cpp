@@ -220,7 +220,10 @@ void HomeDecorationManager::OnClickGetAnotherFurniture() {
 }
 
 void HomeDecorationManager::OpenAnotherPackage(bool success) {
-    if (success) ShowPackage(true);
+    if (!success) return;
+    // Stored with the video, so that a quit before it is placed leaves it for the next visit; placing it spends it.
+    _GameData->EditAvailableFurniture(1);
+    ShowPackage(true);
 }
 
 void HomeDecorationManager::OnClickGetPet() {
