@@ -1,4 +1,5 @@
 #include "engine/ui/image.hpp"
+#include "foundation/boot/scene_names.hpp"
 #include "foundation/save/progress.hpp"
 #include "scenarios/home_scenario.hpp"
 #include "screens/gifts/gift_manager.hpp"
@@ -156,6 +157,23 @@ TEST_F(Home, AClearedRoomLeadsToOneGiftAndOutAndSparePackagesWait) {
     EXPECT_EQ(Stored("availableFurniture"), Json(2));
 }
 
+TEST_F(Home, TheGiftOfAClearedRoomLeftUnopenedIsOfferedAtTheNextVisitAndOnlyUntilItIsOpened) {
+    UsePreset("classic");
+    Visit(R"("furnitureCurrentIndex": 10, "roomCurrentIndex": 1, "availableFurniture": 1, "petBought": true)");
+    Furnish(1);
+    WaitUntil([] { return Offers("RoomClearScreen.OnclickOpenGift"); }, "the cleared room");
+    Restart();
+    Click("RoomClearScreen.OnclickOpenGift");
+    OpenGiftAndLeave();
+    EXPECT_EQ(Progress::Gold(), 100);
+    EXPECT_EQ(Stored("roomCurrentIndex"), Json(2));
+
+    Quit();
+    Launch(SceneNames::kHome);
+    WaitUntil([] { return Offers(kExit); }, "the next room");
+    EXPECT_FALSE(Offers("RoomClearScreen.OnclickOpenGift"));
+}
+
 TEST_F(Home, TheGiftAndTheHeadingFollowTheRoomTheLevelAndTheFlow) {
     struct Case {
         const char* preset;
@@ -190,6 +208,8 @@ TEST_F(Home, TheGiftAndTheHeadingFollowTheRoomTheLevelAndTheFlow) {
         const Json shown = *Run("get GiftPanal").Find("objects")->Items().front().Find("currentGiftData");
         const auto isOnScreen = [&](int gift) { return ToJson(Find<GiftManager>()->giftsData.at(gift)) == shown; };
         EXPECT_TRUE(std::ranges::any_of(each.gifts, isOnScreen));
+        // Each case is another player, who does not find this unopened gift waiting.
+        Run("pref RoomGiftDue null");
     }
 }
 

@@ -67,7 +67,13 @@ void HomeDecorationManager::OnStart() {
         willShowAnotherItemRV = true;
         _LevelManager->gotGoldenItem = false;
     }
-    ShowPackage(false);
+    if (const auto due = RoomClearScreen::DueGift()) {
+        // The last visit cleared a room and ended before its gift was opened.
+        roomCleared = true;
+        Room().Celebrate(*due);
+    } else {
+        ShowPackage(false);
+    }
     myProgressBar->UpdateProgressBar();
     Invoke([this] { _uiFrame->Initialize(); }, kFrameDelay);
 }
