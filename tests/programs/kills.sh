@@ -81,6 +81,7 @@ check() {
     grep -q '"exceptions":0' <<<"$answers" || fail "$what: an exception after the start"
     ! grep -qi 'set aside\|\[error\]' "$scratch/check.log" || fail "$what: $(grep -i 'set aside\|\[error\]' "$scratch/check.log")"
 
+    local lines
     mapfile -t lines <<<"$answers"
     local now counter
     now=$(saved "${lines[0]}")
@@ -221,33 +222,30 @@ for preset in full classic; do prepare "$preset"; done
     for _ in {1..200}; do classic_round; done
 } >"$scratch/classic.rounds"
 
+# won PRESET SECONDS PROBE: a level played to its win and its earnings, that much time after it, and the probe.
+won() {
+    local upto=8
+    [[ $1 == classic ]] && upto=5
+    printf 'ads none\n%s\nwait %s\n%s\n' "$("$1_round" | sed -n "1,${upto}p")" "$2" "$3"
+}
+
 for ((round = 1; round <= moments; ++round)); do
     seed=$((1000 + round))
     reach full '((target % 3 != 0 && target % 10 != 0))'
     # The truck has gone, and the celebration holds the level-complete screen back.
-    try_moment full "before the level-complete screen" "\"value\":$((level[full] + 1))" "ads none
-$(full_round | sed -n 1,8p)
-wait 2.2
-save Level" "$seed"
+    try_moment full "before the level-complete screen" "\"value\":$((level[full] + 1))" \
+        "$(won full 2.2 'save Level')" "$seed"
 
     reach full '((target % 3 != 0 && target % 10 != 0))'
-    try_moment full "on the level-complete screen" '"objects":\[{' "ads none
-$(full_round | sed -n 1,8p)
-wait 3
-get LevelPass" "$seed"
+    try_moment full "on the level-complete screen" '"objects":\[{' "$(won full 3 'get LevelPass')" "$seed"
 
     reach classic true
-    try_moment classic "on the end screen" '"_phase":"Won"' "ads none
-$(classic_round | sed -n 1,5p)
-wait 3
-get MainUi" "$seed"
+    try_moment classic "on the end screen" '"_phase":"Won"' "$(won classic 3 'get MainUi')" "$seed"
 
     # Between the truck's closing, which finds the golden item packed, and its drive-off a second later.
     reach full '((target % 3 == 0 && target % 10 != 0))'
-    try_moment full "between a golden item's win and its drive-off" '"goldenItemWasInCar":true' "ads none
-$(full_round | sed -n 1,8p)
-wait 1.4
-get GoldenItemManager" "$seed"
+    try_moment full "between a golden item's win and its drive-off" '"goldenItemWasInCar":true' \
+        "$(won full 1.4 'get GoldenItemManager')" "$seed"
 
     reach full '((target % 10 == 0 && (target > level[full] || gift[full] == 0)))'
     try_moment full "before a gift is opened" '"objects":\[{' "ads none
