@@ -19,6 +19,8 @@ public:
     virtual void StartCustomers() = 0;
     /// The level's items all exist: on a golden level, one of them turns to gold.
     virtual void DealGoldenItem(SceneData& level) = 0;
+    /// A won level drives off, and its number moves on in this frame: what the win earned is saved in it too.
+    virtual void BankWin() = 0;
 
     // The rest is asked only in the meta flow.
     virtual LevelDifficultyTypes LevelType() const = 0;

@@ -1,4 +1,5 @@
 #include "engine/render/camera.hpp"
+#include "foundation/save/progress.hpp"
 #include "scenarios/home_scenario.hpp"
 #include "screens/customers/client_manager.hpp"
 #include "screens/home/golden_item_manager.hpp"
@@ -111,6 +112,25 @@ TEST_F(GoldenItems, APackedOneEarnsThreePackagesWhichLeadHomeOnlyAtTheStartOfAnE
         EXPECT_EQ(Offers(kOpenPackage), home == 2);
         Quit();
     }
+}
+
+TEST_F(GoldenItems, AQuitAfterThePackagesAreWonButBeforeTheTruckLeavesKeepsNoneAndTheReplayPaysOnce) {
+    MeetCustomer(6, R"("availableFurniture": 0)");
+    TakeJob();
+    PackBars(6);
+    // The truck has closed on the golden item, and has not yet driven off.
+    Wait(1.5);
+    ASSERT_TRUE(Golden().goldenItemWasInCar);
+    Restart();
+    TakeJob();
+    EXPECT_EQ(Progress::Level(), 6);
+    EXPECT_EQ(Stored("availableFurniture"), Json(0));
+
+    PackBars(6);
+    LeaveEndScreen();
+    Wait(4);
+    EXPECT_EQ(Progress::Level(), 7);
+    EXPECT_EQ(Stored("availableFurniture"), Json(3));
 }
 
 TEST_F(GoldenItems, AShortShelfGildsItsLastItemAndTheMarkerGoesWithIt) {

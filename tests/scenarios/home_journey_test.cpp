@@ -44,7 +44,8 @@ TEST_F(HomeJourney, AGoldenItemFurnishesAWholeHomeWhichPaysDoubleRentTwelveHours
     TakeJob();
     ASSERT_TRUE(GoldenItemManager::sharedInstance()->goldenItemLevel);
     PackBars(6);
-    WaitUntil([] { return GoldenItemManager::sharedInstance()->goldenItemWasInCar; }, "the golden item to count");
+    WaitUntil([] { return Progress::Level() == 7; }, "the truck with the golden item to leave");
+    EXPECT_TRUE(GoldenItemManager::sharedInstance()->goldenItemWasInCar);
     EXPECT_EQ(Stored("availableFurniture"), Json(3));
     // With the golden item's three, enough for the home's 48 pieces and the first of the next.
     dynamic_cast<GameDataMeta&>(*LiveInstances(GameDataMeta::Type()).at(0)).EditAvailableFurniture(46);
@@ -111,7 +112,8 @@ TEST_F(HomeJourney, InTheMetaFlowAGoldenLevelFromTheMapIsPackedByPointerAndLeads
     TakeJob();
     ASSERT_TRUE(GoldenItemManager::sharedInstance()->goldenItemLevel);
     EXPECT_EQ(Hand().Solve(), 6);
-    WaitUntil([] { return GoldenItemManager::sharedInstance()->goldenItemWasInCar; }, "the golden item to count");
+    WaitUntil([] { return Progress::Level() == 7; }, "the truck with the golden item to leave");
+    EXPECT_TRUE(GoldenItemManager::sharedInstance()->goldenItemWasInCar);
     EXPECT_EQ(Stored("availableFurniture"), Json(3));
     Click("LevelPass.OnClickNextLevel");
     WaitForScene("HomeDecoration");

@@ -1,4 +1,5 @@
 #include "engine/ui/image.hpp"
+#include "foundation/boot/scene_names.hpp"
 #include "foundation/save/progress.hpp"
 #include "scenarios/home_scenario.hpp"
 #include "screens/gifts/gift_manager.hpp"
@@ -47,6 +48,19 @@ TEST_F(Home, PackagesAreSpentOneByOneAndOneMoreIsOfferedOnce) {
     const auto& pieces = Room().furnitures;
     EXPECT_TRUE(StandsOn(*pieces[0], 1) && StandsOn(*pieces[1], 0) && StandsOn(*pieces[2], 1));
     EXPECT_FALSE(pieces[3]->model->IsActive());
+}
+
+TEST_F(Home, ThePackageOfAWatchedVideoWaitsForTheNextVisitWhenTheGameIsLeftBeforeItIsPlaced) {
+    Visit(R"("availableFurniture": 1)");
+    Furnish();
+    Click(kOneMore);
+    WaitUntil([] { return Offers(kOpenPackage); }, "the video's package");
+    Restart();
+    Furnish();
+    Wait(3);
+    EXPECT_TRUE(Room().furnitures[1]->model->IsActive());
+    EXPECT_EQ(Stored("availableFurniture"), Json(0));
+    EXPECT_FALSE(Offers(kOpenPackage));
 }
 
 // The way to a level, which the scripts and the monkey share, opens what waits and places it as a player would.
@@ -143,6 +157,23 @@ TEST_F(Home, AClearedRoomLeadsToOneGiftAndOutAndSparePackagesWait) {
     EXPECT_EQ(Stored("availableFurniture"), Json(2));
 }
 
+TEST_F(Home, TheGiftOfAClearedRoomLeftUnopenedIsOfferedAtTheNextVisitAndOnlyUntilItIsOpened) {
+    UsePreset("classic");
+    Visit(R"("furnitureCurrentIndex": 10, "roomCurrentIndex": 1, "availableFurniture": 1, "petBought": true)");
+    Furnish(1);
+    WaitUntil([] { return Offers("RoomClearScreen.OnclickOpenGift"); }, "the cleared room");
+    Restart();
+    Click("RoomClearScreen.OnclickOpenGift");
+    OpenGiftAndLeave();
+    EXPECT_EQ(Progress::Gold(), 100);
+    EXPECT_EQ(Stored("roomCurrentIndex"), Json(2));
+
+    Quit();
+    Launch(SceneNames::kHome);
+    WaitUntil([] { return Offers(kExit); }, "the next room");
+    EXPECT_FALSE(Offers("RoomClearScreen.OnclickOpenGift"));
+}
+
 TEST_F(Home, TheGiftAndTheHeadingFollowTheRoomTheLevelAndTheFlow) {
     struct Case {
         const char* preset;
@@ -177,6 +208,8 @@ TEST_F(Home, TheGiftAndTheHeadingFollowTheRoomTheLevelAndTheFlow) {
         const Json shown = *Run("get GiftPanal").Find("objects")->Items().front().Find("currentGiftData");
         const auto isOnScreen = [&](int gift) { return ToJson(Find<GiftManager>()->giftsData.at(gift)) == shown; };
         EXPECT_TRUE(std::ranges::any_of(each.gifts, isOnScreen));
+        // Each case is another player, who does not find this unopened gift waiting.
+        Run("pref RoomGiftDue null");
     }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/platform/stores.hpp"
+#include "engine/ui/label.hpp"
 #include "foundation/save/game_data_meta.hpp"
 #include "foundation/save/progress.hpp"
 #include "scenarios/puzzle_scenario.hpp"
@@ -6,6 +7,8 @@
 #include "screens/gifts/gift_panal.hpp"
 #include "screens/meta/level_pass.hpp"
 #include "screens/meta/ui_game_manager.hpp"
+#include "screens/race/lb_main.hpp"
+#include "screens/race/lb_slote.hpp"
 #include "screens/race/player_info.hpp"
 
 using namespace engine;
@@ -27,8 +30,10 @@ protected:
         WaitForScene("MainMenu");
     }
 
+    static GameDataMeta& Record() { return dynamic_cast<GameDataMeta&>(*LiveInstances(GameDataMeta::Type()).at(0)); }
+
     static int Boosters() {
-        const auto& record = dynamic_cast<GameDataMeta&>(*LiveInstances(GameDataMeta::Type()).at(0));
+        const GameDataMeta& record = Record();
         return record.booster1Count + record.booster2Count + record.booster3Count;
     }
 
@@ -74,6 +79,52 @@ TEST_F(MetaFlow, AWonLevelEndsOnceAndItsNextPaysOnce) {
     EXPECT_EQ(Progress::Level(), 4);
 }
 
+TEST_F(MetaFlow, AQuitOnTheLevelCompleteScreenKeepsTheCoinsThatItShowedFlying) {
+    Open(3, 50);
+    EnterLevel();
+    const int cash = (*ClientManager::instance)->CurrentClient().Cash;
+    WinLevel();
+    WaitUntil([] { return static_cast<bool>(Find<LevelPass>()); }, "the level-complete screen");
+    Wait(3);
+    Restart();
+    WaitForScene("MainMenu");
+    EXPECT_EQ(std::pair(Progress::Level(), Progress::Gold()), std::pair(4, 50 + cash));
+}
+
+TEST_F(MetaFlow, AWinsStarsJoinTheRaceWithTheLevelSoThatAQuitDuringTheCelebrationKeepsThemAndTheRaceAddsNoMore) {
+    Open(3);
+    EnterLevel();
+    WinLevel();
+    const int stars = UIGameManager::sharedInstance()->levelStars;
+    ASSERT_GT(stars, 0);
+    WaitUntil([] { return Progress::Level() == 4; }, "the truck to leave");
+    ASSERT_FALSE(Find<LevelPass>());
+    Restart();
+    WaitForScene("MainMenu");
+    EXPECT_EQ(Record().leaderboardScore, stars);
+
+    EnterLevel();
+    WinLevel();
+    const int more = UIGameManager::sharedInstance()->levelStars;
+    WaitUntil([] { return static_cast<bool>(Find<LevelPass>()); }, "the level-complete screen");
+    Wait(8);
+    EXPECT_EQ(Record().leaderboardScore, stars + more);
+    EXPECT_EQ(Find<LB_Main>()->m_PlayerSlot->m_TextScore->text, std::to_string(stars + more));
+}
+
+TEST_F(MetaFlow, AStageGiftLeftUnopenedIsOfferedAgainAtTheNextStart) {
+    Open(10);
+    const int boosters = Boosters();
+    WaitUntil([] { return FindControl("GiftPanal.OnClickOpenGift").has_value(); }, "the gift");
+    Restart();
+    WaitForScene("MainMenu");
+    Click("GiftPanal.OnClickOpenGift");
+    Click("GiftPanal.exitButton");
+    EXPECT_EQ(Progress::Gold(), 100);
+    EXPECT_EQ(Boosters(), boosters + 2);
+    EXPECT_EQ(Service<Preferences>().GetInt("GotGift"), 1);
+}
+
 TEST_F(MetaFlow, TheStageGiftIsNotLostToAQuickPlayAndIsOpenedOnce) {
     Open(10);
     const int boosters = Boosters();
@@ -113,6 +164,21 @@ TEST_F(MetaFlow, AGiftOpenedAgainAtOnceWaitsForItsParcelAndPaysTwice) {
     EXPECT_EQ(Progress::Gold(), 200);
     EXPECT_EQ(Boosters(), boosters + 4);
     EXPECT_FALSE(Find<GiftPanal>());
+}
+
+TEST_F(MetaFlow, AGiftBoughtAgainWithAVideoIsKeptByAQuitBeforeItsParcelIsOpened) {
+    Open(10);
+    const int boosters = Boosters();
+    Click("GiftPanal.OnClickOpenGift");
+    Run("ads ready 0.1");
+    Click("GiftPanal.OnClickOpenAgain");
+    WaitUntil([] { return FindControl("GiftPanal.OnClickOpenGift").has_value(); }, "the second parcel");
+    Restart();
+    WaitForScene("MainMenu");
+    Wait(5);
+    EXPECT_FALSE(Find<GiftPanal>());
+    EXPECT_EQ(Progress::Gold(), 200);
+    EXPECT_EQ(Boosters(), boosters + 4);
 }
 
 TEST_F(MetaFlow, VibrationSwitchedOffInTheMenuStaysOffInTheLevel) {

@@ -39,6 +39,28 @@ TEST_F(Rewards, ACustomerPaysForTheShareThatIsFilledAndProgressSurvivesARestart)
     EXPECT_EQ(TextOf("MainUi.gameInfo.goldText"), fmt::format("{} <sprite index=0>", balance));
 }
 
+TEST_F(Rewards, AQuitOnTheEndScreenKeepsTheWinWithItsCoinsAndAQuitBeforeTheTruckLeavesKeepsNeither) {
+    UsePreset("classic");
+    Launch();
+    TakeJob();
+    PackBars(6);
+    Wait(0.5);
+    Restart();
+    TakeJob();
+    EXPECT_EQ(std::pair(Progress::Level(), Progress::Gold()), std::pair(1, 0));
+
+    PackBars(6);
+    WaitForText("Continue");
+    const int reward = Hud().endGameGoldCount;
+    ASSERT_GT(reward, 0);
+    // However long the player looks at it.
+    Wait(30);
+    Restart();
+    TakeJob();
+    EXPECT_EQ(std::pair(Progress::Level(), Progress::Gold()), std::pair(2, reward));
+    EXPECT_EQ(Progress::GoldOwed(), 0);
+}
+
 TEST_F(Rewards, WithoutCustomersEveryCellOfTheWonTruckPaysHoweverLongTheAd) {
     const std::string bar = Block(2, 1, 1);
     ProvideLevel("2_2_3", {bar, bar, bar, bar, bar, FixedBlock({2, 1, 1}, {0, 0, 2})}, /*copies=*/2);

@@ -48,4 +48,17 @@ void BringCounterInLine() {
 int Gold() { return LoadWithin(EDATA::Gold, 0, 0, std::numeric_limits<int>::max()); }
 void AddGold(int amount) { Service<SaveFile>().Save(EDATA::Gold, SaturatingAdd(Gold(), amount)); }
 
+int GoldOwed() { return LoadWithin(EDATA::GoldOwed, 0, 0, std::numeric_limits<int>::max()); }
+
+void OweGold(int amount) {
+    if (amount > 0) Service<SaveFile>().Save(EDATA::GoldOwed, SaturatingAdd(GoldOwed(), amount));
+}
+
+int PayGoldOwed() {
+    const int owed = GoldOwed();
+    if (owed > 0) AddGold(owed);
+    Service<SaveFile>().DeleteKey(EDATA::GoldOwed);
+    return owed;
+}
+
 }  // namespace Progress

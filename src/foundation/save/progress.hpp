@@ -15,4 +15,11 @@ int Gold();
 /// A negative amount spends; the caller checks the balance.
 void AddGold(int amount);
 
+/// A reward is owed from the frame of the move that earns it until a screen pays it, so that a quit in between loses
+/// nothing and pays nothing twice. The start pays what no screen did.
+int GoldOwed();
+void OweGold(int amount);
+/// Moves all that is owed into the balance, and gives the amount.
+int PayGoldOwed();
+
 }  // namespace Progress

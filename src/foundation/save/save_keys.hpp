@@ -11,6 +11,8 @@ inline constexpr const char* CompleteLevel = "CompleteLevel";
 inline constexpr const char* LevelConfig = "LevelConfig";
 /// The coin balance.
 inline constexpr const char* Gold = "Gold";
+/// Coins that a won level earned, saved with its advance, and that no screen has paid into the balance yet.
+inline constexpr const char* GoldOwed = "GoldOwed";
 /// Whether the player has learnt to drag an item, to turn one, and to scroll the shelf.
 inline constexpr const char* tutorial_ItemDrag = "tutorial_ItemDrag";
 inline constexpr const char* tutorial_ItemClickOn = "tutorial_ItemClickOn";

@@ -14,6 +14,7 @@
 #include "puzzle/level/gameplay_controller.hpp"
 #include "puzzle/level/level_choice.hpp"
 #include "puzzle/level/street.hpp"
+#include "puzzle/screens_port.hpp"
 #include "puzzle/truck/car_data.hpp"
 
 using namespace engine;
@@ -130,6 +131,7 @@ void SceneData::DriveOff() {
     car->turnAround(true);
     Progress::SetLevel(SaturatingAdd(Progress::Level(), 1));
     Progress::SetCompleteLevel(SaturatingAdd(Progress::CompleteLevel(), 1));
+    ScreensPort::Current().BankWin();
 }
 
 void SceneData::Clear() {

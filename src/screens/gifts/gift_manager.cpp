@@ -17,13 +17,13 @@ DESCRIBE(GiftManager) {
     OPERATIONS(TestOpenGift, ExitGift, OnCLickExitToMainMenu, OnCLickExitTomainScene);
 }
 
-void GiftManager::OpenGift(int index) {
+void GiftManager::OpenGift(int index, Delegate<void()> taken) {
     if (index < 0 || index >= std::ssize(giftsData)) {
         Log::Error("Gift index is greater than gift data list or less than zero");
         return;
     }
     if (!_uiFrame->IsVisible<GiftPanal>()) _uiFrame->Open<GiftPanal>();
-    _uiFrame->GetScreen<GiftPanal>()->OpenGiftScreen(giftsData[index]);
+    _uiFrame->GetScreen<GiftPanal>()->OpenGiftScreen(giftsData[index], std::move(taken));
 }
 
 void GiftManager::ExitGift() {

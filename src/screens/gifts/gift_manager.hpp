@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/delegate.hpp"
 #include "engine/scene/component.hpp"
 
 #include <vector>
@@ -25,8 +26,9 @@ class GiftManager : public engine::Component {
 public:
     REFLECT(GiftManager, engine::Component)
 
-    /// An index outside the list is logged as an error, and nothing opens.
-    void OpenGift(int index = 0);
+    /// An index outside the list is logged as an error, and nothing opens. `taken` runs once, in the frame that
+    /// grants the rewards, so that whatever marks the gift as taken is saved with them.
+    void OpenGift(int index = 0, engine::Delegate<void()> taken = {});
     void TestOpenGift() { OpenGift(0); }
 
     void ExitGift();

@@ -56,7 +56,8 @@ void GiftPanal::OnCreated() {
     }
 }
 
-void GiftPanal::OpenGiftScreen(GiftSO gift) {
+void GiftPanal::OpenGiftScreen(GiftSO gift, Delegate<void()> taken) {
+    _taken = std::move(taken);
     totalBooster1Count = 0;
     totalBooster2Count = 0;
     totalBooster3Count = 0;
@@ -69,6 +70,7 @@ void GiftPanal::ReloadNewPrize(GiftSO gift) {
     // The last opening may still be about to show its exit.
     StopAllRoutines();
     numberOfUsedCards = 0;
+    _granted = false;
     if (prizeParent) prizeParent->GetObject().Destroy();
     if (cardParent) cardParent->GetObject().Destroy();
     GenerateNewPrizeUI();
@@ -135,7 +137,7 @@ Routine GiftPanal::OpenParcel() {
     co_await NextFrame();
 
     co_await DealCards();
-    GiveRewards(currentGiftData);
+    if (!_granted) GiveRewards(currentGiftData);
     if (anotherGift) {
         exitButton2->SetActive(true);
     } else {
@@ -178,6 +180,8 @@ void GiftPanal::GiveRewards(GiftSO gift) {
     totalBooster2Count += gift.booster2Count;
     totalBooster3Count += gift.booster3Count;
     totalGoldCount += gift.goldCount;
+    _granted = true;
+    if (const Delegate<void()> taken = std::exchange(_taken, {})) taken();
 }
 
 void GiftPanal::OnClickOpenAgain() { Brelkit::ShowRewardedVideo({this, &GiftPanal::OpenAnotherGift}, "OpenMoreGifts"); }
@@ -186,6 +190,8 @@ void GiftPanal::OpenAnotherGift(bool watched) {
     if (!watched) return;
     anotherGift = true;
     ReloadNewPrize(currentGiftData);
+    // The video alone earns it: the parcel that follows only shows it.
+    GiveRewards(currentGiftData);
 }
 
 void GiftPanal::OnClickExitGiftPanal() {

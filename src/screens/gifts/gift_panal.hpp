@@ -23,7 +23,7 @@ class GiftPanal : public Ostrel::UIFramework::UIScreen<> {
 public:
     REFLECT(GiftPanal, UIScreen)
 
-    void OpenGiftScreen(GiftSO gift);
+    void OpenGiftScreen(GiftSO gift, engine::Delegate<void()> taken = {});
     void GenerateNewPrizeUI();
     void ReloadNewPrize(GiftSO gift);
     void GiveRewards(GiftSO gift);
@@ -54,6 +54,11 @@ public:
 private:
     void OnCreated() override;
     void Exit();
+
+    /// Runs with the first grant of the gift on screen.
+    engine::Delegate<void()> _taken;
+    /// The parcel on screen has been granted.
+    bool _granted = false;
 
     engine::Routine FillCards(GiftSO gift);
     void FillCard(GiftCard& card, int type, const GiftSO& gift) const;

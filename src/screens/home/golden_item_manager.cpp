@@ -133,11 +133,13 @@ void GoldenItemManager::Gild(ItemData& item) const {
 void GoldenItemManager::CheckIfGoldenItemInCarAfterWin() {
     if (!goldenItemLevel) return;
     goldenItemWasInCar = goldenItem && goldenItem->isCheLi;
-    if (goldenItemWasInCar) {
-        GrantPackages();
-    } else if (!PreLoader::abTestsConfig->GameMeta) {
-        inGameCheckForGoldenItemRv = true;
-    }
+    // A quit before the level counts must not keep them, or the replay pays them again.
+    _packagesWon = goldenItemWasInCar;
+    if (!goldenItemWasInCar && !PreLoader::abTestsConfig->GameMeta) inGameCheckForGoldenItemRv = true;
+}
+
+void GoldenItemManager::BankWin() {
+    if (std::exchange(_packagesWon, false)) GrantPackages();
 }
 
 void GoldenItemManager::GrantPackages() {

@@ -48,7 +48,9 @@ public:
     void CheckInGameForGoldenLevel();
     /// A level with an empty shelf is no golden level.
     void SetRandomItemToGolden(SceneData& sceneData);
+    /// Notes at the win whether the golden item is in the truck; its packages come with the level's advance.
     void CheckIfGoldenItemInCarAfterWin();
+    void BankWin();
     /// What a golden item is worth, packed or made up for by a video.
     void GrantPackages();
 
@@ -77,6 +79,8 @@ private:
     void OnStart() override;
     void Gild(ItemData& item) const;
 
+    /// Won by the truck that has closed, and not yet granted.
+    bool _packagesWon = false;
     engine::Handle<Game::LevelManager> _levelManager;
     engine::Handle<GameDataMeta> _GameData;
     engine::Handle<BlackoutFader> _BlackoutFader;

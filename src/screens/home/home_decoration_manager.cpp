@@ -67,7 +67,13 @@ void HomeDecorationManager::OnStart() {
         willShowAnotherItemRV = true;
         _LevelManager->gotGoldenItem = false;
     }
-    ShowPackage(false);
+    if (const auto due = RoomClearScreen::DueGift()) {
+        // The last visit cleared a room and ended before its gift was opened.
+        roomCleared = true;
+        Room().Celebrate(*due);
+    } else {
+        ShowPackage(false);
+    }
     myProgressBar->UpdateProgressBar();
     Invoke([this] { _uiFrame->Initialize(); }, kFrameDelay);
 }
@@ -220,7 +226,10 @@ void HomeDecorationManager::OnClickGetAnotherFurniture() {
 }
 
 void HomeDecorationManager::OpenAnotherPackage(bool success) {
-    if (success) ShowPackage(true);
+    if (!success) return;
+    // Stored with the video, so that a quit before it is placed leaves it for the next visit; placing it spends it.
+    _GameData->EditAvailableFurniture(1);
+    ShowPackage(true);
 }
 
 void HomeDecorationManager::OnClickGetPet() {

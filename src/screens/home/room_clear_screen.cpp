@@ -1,6 +1,7 @@
 #include "screens/home/room_clear_screen.hpp"
 
 #include "engine/core/random.hpp"
+#include "engine/platform/stores.hpp"
 #include "foundation/boot/pre_loader.hpp"
 #include "foundation/save/game_data_meta.hpp"
 #include "foundation/save/progress.hpp"
@@ -37,9 +38,19 @@ void RoomClearScreen::SetText(Cleared choice) {
     twoHundredGoldText->SetActive(!meta && home);
 }
 
+void RoomClearScreen::OweGift(Cleared choice) {
+    Service<Preferences>().SetInt(kGiftDueKey, static_cast<int>(choice) + 1);
+}
+
+std::optional<RoomClearScreen::Cleared> RoomClearScreen::DueGift() {
+    const int due = Service<Preferences>().GetInt(kGiftDueKey);
+    if (due < 1 || due > static_cast<int>(Cleared::LaterHome) + 1) return std::nullopt;
+    return static_cast<Cleared>(due - 1);
+}
+
 void RoomClearScreen::OnclickOpenGift() {
     if (std::exchange(_giftOpened, true)) return;
-    _giftManager->OpenGift(ChooseGift());
+    _giftManager->OpenGift(ChooseGift(), [] { Service<Preferences>().DeleteKey(kGiftDueKey); });
 }
 
 int RoomClearScreen::ChooseGift() const {

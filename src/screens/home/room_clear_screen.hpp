@@ -3,6 +3,8 @@
 #include "engine/scene/object.hpp"
 #include "frameworks/screens/ui_screen.hpp"
 
+#include <optional>
+
 class GameDataMeta;
 class GiftManager;
 
@@ -16,6 +18,12 @@ public:
     REFLECT(RoomClearScreen, UIScreen)
 
     enum class Cleared { Room, FirstHome, LaterHome };
+
+    /// A cleared room's gift is due from the frame that moves the save record on to the frame that grants it, and
+    /// a visit while it is due begins with this screen. The preference holds the choice plus one.
+    static constexpr const char* kGiftDueKey = "RoomGiftDue";
+    static void OweGift(Cleared choice);
+    static std::optional<Cleared> DueGift();
 
     void SetText(Cleared choice);
     /// Works once.

@@ -84,7 +84,7 @@ void RoomDecoration::UnlockNextFurniture(int spawnPosIndex) {
 
     if (IsFull()) {
         HomeDecorationManager::sharedInstace()->roomCleared = true;
-        StartRoutine(Celebrate(MoveOn()));
+        Celebrate(MoveOn());
     } else {
         Log::Info("unlocked new furniture");
         _GameDataMeta->SetHomeDecoVars(lastUnlockedFurnitureIndex, GameDataMeta::kKeep, GameDataMeta::kKeep);
@@ -110,7 +110,12 @@ RoomClearScreen::Cleared RoomDecoration::MoveOn() {
     return RoomClearScreen::Cleared::FirstHome;
 }
 
-Routine RoomDecoration::Celebrate(RoomClearScreen::Cleared choice) {
+void RoomDecoration::Celebrate(RoomClearScreen::Cleared choice) {
+    RoomClearScreen::OweGift(choice);
+    StartRoutine(Celebration(choice));
+}
+
+Routine RoomDecoration::Celebration(RoomClearScreen::Cleared choice) {
     co_await Seconds(kWinEffectDelay);
     _uiFrame->Open<Game::EffectsPanel>();
     _uiFrame->GetScreen<Game::EffectsPanel>()->DoWinEffect();

@@ -26,6 +26,8 @@ public:
     void UnlockNextFurniture(int spawnPosIndex);
     /// The offer never shows once the pet is bought.
     void ShowPetRv(bool flag);
+    /// The win effect, then the screen that leads to the room's gift, which is owed until it is granted.
+    void Celebrate(RoomClearScreen::Cleared choice);
 
     /// Every piece under it, in the order of the file, which is the order of unlocking.
     std::vector<engine::Handle<Furniture>> furnitures;
@@ -39,7 +41,7 @@ private:
     /// Moves the save record to the next room, or the next home.
     RoomClearScreen::Cleared MoveOn();
     void ShowPaintButtons(bool shown);
-    engine::Routine Celebrate(RoomClearScreen::Cleared choice);
+    engine::Routine Celebration(RoomClearScreen::Cleared choice);
 
     engine::Handle<GameDataMeta> _GameDataMeta;
     engine::Handle<Ostrel::UIFramework::UIFrame> _uiFrame;

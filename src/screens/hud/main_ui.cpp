@@ -20,7 +20,7 @@ using namespace engine;
 
 DESCRIBE(MainUi) {
     FIELDS(_ribbonsRoot, startInfo, gameInfo, dieInfo, endGameInfo, oldEndGameInfo, encouragementStr, goldBeishu);
-    STATE(clearanceRatio, endGameGoldCount, bili25, bili50, bili80, propsLoadUI, _phase);
+    STATE(clearanceRatio, endGameGoldCount, bili25, bili50, bili80, propsLoadUI, _phase, _settlement, _winEarnings);
 }
 
 void MainUi::OnWake() {

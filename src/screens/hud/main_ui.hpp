@@ -21,6 +21,8 @@ public:
 
     /// A level ends once. `ShowGame` begins the next.
     enum class Phase { Playing, Lost, Won };
+    /// Where the coins of the last win are, between the win, the level's advance and the screen that shows them.
+    enum class Settlement { Settled, Earned, Shown, Owed };
 
     /// Makes the game panel ready for a new level.
     void ShowGame();
@@ -41,8 +43,12 @@ public:
 
     /// A tap on a continue button or on the lose panel.
     void OnEndGameClickBtn(engine::Handle<engine::Object> go, const engine::PointerEvent&, const std::any&);
-    /// Adds `endGameGoldCount` to the balance.
+    /// Pays `endGameGoldCount`: the win's coins as `PayWin` does, and at once what the wheel's video added.
     void GiveReward();
+    /// The won level drives off: from this frame on its coins are owed, or paid when their screen has been.
+    void BankWin();
+    /// The screen that shows the win's coins arriving pays them: now when they are owed, else with the advance.
+    void PayWin();
 
     /// Its children are the effects that greet an end screen.
     engine::Handle<engine::Object> _ribbonsRoot;
@@ -53,7 +59,7 @@ public:
     MainUiEndGameInfo oldEndGameInfo;
     /// The fill ratio of the last report.
     float clearanceRatio = 0;
-    /// The reward that continue will grant.
+    /// The reward that continue will grant, as the wheel may have multiplied it.
     int endGameGoldCount = 0;
     std::string encouragementStr = "TERRIFIC!,GOOD!,GREAT!,INCREDIBLE!,WONDERFUL!";
     /// Whether this level's fill ratio has passed 25, 50 and 80 %.
@@ -120,12 +126,16 @@ private:
     static void ShowMetaWinScreen();
 
     Phase _phase = Phase::Playing;
+    Settlement _settlement = Settlement::Settled;
+    /// What the last win earned, before any video.
+    int _winEarnings = 0;
     /// It stays in play until it drives off, and the wheel can be left sooner than that.
     engine::Handle<SceneData> _wonLevel;
     engine::Tween _encouragement;
 };
 
 ENUM_NAMES(MainUi::Phase, Playing, Lost, Won)
+ENUM_NAMES(MainUi::Settlement, Settled, Earned, Shown, Owed)
 
 /// Whether the player has been stuck on a level for long enough to be offered the video that skips it.
 bool IsSkipOnOffer(bool canFinish);

@@ -55,6 +55,8 @@ void MainUi::Win() {
     _wonLevel = GameplayController::instance().sceneData;
     // Now, because by the time an interstitial closes the next level may be in play.
     endGameGoldCount = CountReward();
+    _winEarnings = endGameGoldCount;
+    _settlement = Settlement::Earned;
     gameInfo.skipBtn->GetObject().SetActive(false);
     HideHints();
     Tick::AddCallback({this, [] { EventCenter::Broadcast(EGameEvent::Scene_Clearance); }}, kClearanceDelay);

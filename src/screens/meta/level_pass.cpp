@@ -7,7 +7,6 @@
 #include "foundation/boot/pre_loader.hpp"
 #include "foundation/boot/scene_names.hpp"
 #include "foundation/save/game_data_meta.hpp"
-#include "foundation/save/progress.hpp"
 #include "foundation/sound/event_audio_manager.hpp"
 #include "foundation/sound/haptic_manager.hpp"
 #include "frameworks/screens/ui_frame.hpp"
@@ -60,19 +59,20 @@ DESCRIBE(LevelPass) {
 }
 
 void LevelPass::UpdateLevelPassUI() {
-    _coinsOwed = CoinsEarned();
-    CountUpCoins();
+    CountUpCoins(CoinsEarned());
+    // The flight is the payment: a player who quits now has the coins.
+    UISwitcher::sharedInstance()->mainUi->PayWin();
     starsNumber = std::max(UIGameManager::sharedInstance()->levelStars, 1);
     starsText->text = std::to_string(starsNumber);
     SendStarsToRace(starsNumber);
     RecordStars();
 }
 
-void LevelPass::CountUpCoins() {
-    const int step = LabelStep(_coinsOwed);
+void LevelPass::CountUpCoins(int coins) {
+    const int step = LabelStep(coins);
     EffectsPanel& effects = *_uiFrame->GetScreen<EffectsPanel>();
     effects.ChangeElementsSprite(coinSprite);
-    effects.DoMovingElementsAnimation(_coinsOwed / step, Vec2(coinIcon->Position()) + kCoinsStartFromIcon, coinIcon,
+    effects.DoMovingElementsAnimation(coins / step, Vec2(coinIcon->Position()) + kCoinsStartFromIcon, coinIcon,
                                       coinsText, static_cast<float>(step), nullptr, EffectsPanel::kTemplateSize,
                                       /*removecap=*/true);
 }
@@ -140,11 +140,6 @@ void LevelPass::ShowDoubledStars() {
 }
 
 void LevelPass::OnClickNextLevel() {
-    Leave();
-    if (_coinsOwed > 0) Progress::AddGold(std::exchange(_coinsOwed, 0));
-}
-
-void LevelPass::Leave() {
     const Handle<GoldenItemManager> golden = GoldenItemManager::sharedInstance();
     const bool hadGoldenItem = PreLoader::abTestsConfig->HouseBuildMeta && golden->goldenItemLevel;
     if (hadGoldenItem && !golden->goldenItemWasInCar) {

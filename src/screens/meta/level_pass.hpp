@@ -23,7 +23,7 @@ public:
 
     /// Offers the video that doubles the stars.
     void ShowRVLeader();
-    /// Pays once an opening, however often it is tapped.
+    /// Leads on: home, the missed golden item or the menu. The coins were paid as they flew in.
     void OnClickNextLevel();
     /// One star flies from the counter into the race.
     void AnimatedStar();
@@ -45,16 +45,14 @@ public:
 private:
     void OnOpening() override { UpdateLevelPassUI(); }
     void UpdateLevelPassUI();
-    void CountUpCoins();
+    void CountUpCoins(int coins);
     void RecordStars() const;
     void SendStarsToRace(int count);
     void FlyStar(engine::Vec3 from, engine::Vec3 to);
     void DidWatchRV(bool watched);
     void ShowDoubledStars();
-    void Leave();
 
     engine::Handle<BlackoutFader> _BlackoutFader;
     engine::Handle<Ostrel::UIFramework::UIFrame> _uiFrame;
     engine::Handle<GameDataMeta> _GameData;
-    int _coinsOwed = 0;
 };

@@ -1,5 +1,6 @@
 #include "screens/meta/ui_game_manager.hpp"
 
+#include "engine/core/saturate.hpp"
 #include "engine/platform/stores.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/scenes.hpp"
@@ -10,6 +11,7 @@
 #include "foundation/boot/scene_names.hpp"
 #include "foundation/events/event_center.hpp"
 #include "foundation/options/settings_manager.hpp"
+#include "foundation/save/game_data_meta.hpp"
 #include "foundation/save/progress.hpp"
 #include "foundation/sound/audio_manager.hpp"
 #include "frameworks/screens/ui_frame.hpp"
@@ -33,7 +35,7 @@ constexpr float kCelebrationSeconds = 2.5F;
 }  // namespace
 
 DESCRIBE(UIGameManager) {
-    INJECTED(_uiFrame, _settingsManager, _LevelManager);
+    INJECTED(_uiFrame, _settingsManager, _LevelManager, _GameData);
     FIELDS(hud, levelText, startsText, starIcon, progressBarImage, skipBtn, nextBtn, eraseBtn, gameUIBG, mainUI,
            normalBG, hardBG, superHardBG, normalObjects, hardObjects, superHardObjects, restartButton, packingGauges);
     STATE(levelType, levelStars);
@@ -108,6 +110,10 @@ void UIGameManager::AddStar(Vec3 worldPosition) {
     ++levelStars;
     const Vec2 start(Camera::Main()->WorldToScreenPoint(worldPosition));
     _uiFrame->GetScreen<EffectsPanel>()->DoStarAnimation(1, start, &starIcon->GetObject(), startsText);
+}
+
+void UIGameManager::BankWin() {
+    _GameData->SaveLeaderBoardScore(SaturatingAdd(_GameData->GetLeaderBoardScore(), levelStars));
 }
 
 void UIGameManager::RemoveStar() { startsText->text = std::to_string(--levelStars); }

@@ -16,6 +16,7 @@ class SettingsManager;
 namespace Ostrel::UIFramework {
 class UIFrame;
 }
+class GameDataMeta;
 class MainUi;
 
 /// The meta flow's HUD: the fill bar, the level's stars and the buttons, dressed for the level's difficulty. The core
@@ -67,6 +68,9 @@ public:
     /// Earned since the scene started: a restart keeps them.
     int levelStars = 0;
 
+    /// The won level drives off: its stars join the race's score in that frame, and the race shows them climbing.
+    void BankWin();
+
 private:
     void OnBecameShared() override;
     void OnStart() override;
@@ -79,6 +83,7 @@ private:
     engine::Handle<Ostrel::UIFramework::UIFrame> _uiFrame;
     engine::Handle<Game::SettingsManager> _settingsManager;
     engine::Handle<Game::LevelManager> _LevelManager;
+    engine::Handle<GameDataMeta> _GameData;
 };
 
 /// The preference that holds the number of levels won before the one in play.

@@ -84,7 +84,9 @@ void LB_Main::InitLeaderData() {
 
 void LB_Main::GetRankData() {
     starsNumber = UIGameManager::sharedInstance()->levelStars;
-    AddStarsToScore(starsNumber);
+    // The score took these stars as the level drove off; the race shows them arriving.
+    m_NewScore = static_cast<float>(_gameData->GetLeaderBoardScore());
+    m_PastScore = std::max(m_NewScore - static_cast<float>(starsNumber), 0.0F);
     const RaceRules::Climb climb = RaceRules::DrawClimb(_gameData->GetLeaderBoardPastRank(), starsNumber);
     pastRank = climb.from;
     newRank = climb.to;

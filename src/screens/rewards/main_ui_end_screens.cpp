@@ -49,6 +49,8 @@ void ShowFill(const MainUiEndGameInfo& screen, float ratio) {
 
 int MainUi::CountReward() const {
     if (!PreLoader::abTestsConfig->ClientFeature) {
+        // The level-complete screen pays only customers.
+        if (IsMetaFlow()) return 0;
         const OccupancyGrid& grid = GameplayController::instance().sceneData->sceneBox;
         return kCoinsPerCell * grid.CountOccupied(grid.Size().y);
     }
@@ -144,8 +146,29 @@ void MainUi::Continue() {
 }
 
 void MainUi::GiveReward() {
-    Progress::AddGold(endGameGoldCount);
+    PayWin();
+    if (const int bonus = endGameGoldCount - _winEarnings) Progress::AddGold(bonus);
     UpdateGameInfoLevel();
     PunchScale(*gameInfo.goldText->GetObject().Parent(), kPaidPunch, kStepSeconds, {.vibrations = 6});
     PlayUiSound(UiSound::Coin);
+}
+
+void MainUi::BankWin() {
+    if (_settlement == Settlement::Earned) {
+        Progress::OweGold(_winEarnings);
+        _settlement = Settlement::Owed;
+    } else if (_settlement == Settlement::Shown) {
+        Progress::AddGold(_winEarnings);
+        _settlement = Settlement::Settled;
+    }
+}
+
+void MainUi::PayWin() {
+    if (_settlement == Settlement::Owed) {
+        Progress::PayGoldOwed();
+        _settlement = Settlement::Settled;
+    } else if (_settlement == Settlement::Earned) {
+        // A quit before the level counts keeps neither.
+        _settlement = Settlement::Shown;
+    }
 }

@@ -205,8 +205,12 @@ Routine NewSagaMap::CheckForGiftRoutine(Handle<NewSagaMap> map, int stage) {
     co_await Until([map] { return !map || !Zarnik::Shop::Shop::ShopIsShowing(); });
     // This routine outlives the menu. The gift is then still due at the next visit.
     if (!map) co_return;
-    if (IsGiftDue(stage)) map->_giftManager->OpenGift(GiftIndexOf(stage));
-    Service<Preferences>().SetInt(kGotGift, HasGift(stage) ? 1 : 0);
+    // Taken only with its rewards: a quit before the parcel is opened keeps it due.
+    if (IsGiftDue(stage)) {
+        map->_giftManager->OpenGift(GiftIndexOf(stage), [] { Service<Preferences>().SetInt(kGotGift, 1); });
+    } else if (!HasGift(stage)) {
+        Service<Preferences>().SetInt(kGotGift, 0);
+    }
     map->pageButtons->interactable = true;
 }
 

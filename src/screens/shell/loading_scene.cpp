@@ -5,6 +5,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/ui_tweens.hpp"
+#include "foundation/save/progress.hpp"
 #include "screens/shell/game_signals.hpp"
 
 using namespace engine;
@@ -35,6 +36,8 @@ DESCRIBE(Game::LoadingScene) {
 }
 
 void LoadingScene::OnStart() {
+    // What the last run won and had no time to show.
+    Progress::PayGoldOwed();
     StartRoutine(_dataManager->LoadAll());
     _signalHub->Get<LoadingSceneProgressSignal>().AddListener(this, &LoadingScene::OnProgress);
     _signalHub->Get<MainSceneLoadingCompleteSignal>().AddListener(this, &LoadingScene::OnMainSceneLoaded);

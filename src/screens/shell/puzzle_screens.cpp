@@ -4,6 +4,7 @@
 #include "frameworks/screens/ui_frame.hpp"
 #include "screens/customers/client_manager.hpp"
 #include "screens/home/golden_item_manager.hpp"
+#include "screens/hud/main_ui.hpp"
 #include "screens/menu/effects_panel.hpp"
 #include "screens/menu/shop_page.hpp"
 #include "screens/meta/ui_game_manager.hpp"
@@ -11,7 +12,10 @@
 
 using namespace engine;
 
-DESCRIBE(PuzzleScreens) { INJECTED(_inventoryManager, _uiFrame); }
+DESCRIBE(PuzzleScreens) {
+    INJECTED(_inventoryManager, _uiFrame);
+    FIELDS(hud);
+}
 
 void PuzzleScreens::StartCustomers() { (*ClientManager::instance)->Init(); }
 
@@ -19,6 +23,12 @@ void PuzzleScreens::DealGoldenItem(SceneData& level) {
     GoldenItemManager& golden = *GoldenItemManager::sharedInstance();
     if (!PreLoader::abTestsConfig->GameMeta) golden.CheckInGameForGoldenLevel();
     if (golden.goldenItemLevel) golden.SetRandomItemToGolden(level);
+}
+
+void PuzzleScreens::BankWin() {
+    hud->BankWin();
+    if (const auto golden = GoldenItemManager::sharedInstance()) golden->BankWin();
+    if (const auto metaHud = UIGameManager::sharedInstance()) metaHud->BankWin();
 }
 
 LevelDifficultyTypes PuzzleScreens::LevelType() const { return UIGameManager::sharedInstance()->levelType; }

@@ -2,6 +2,7 @@
 
 #include "puzzle/screens_port.hpp"
 
+class MainUi;
 namespace Game {
 class InventoryManager;
 }  // namespace Game
@@ -16,11 +17,14 @@ public:
 
     void StartCustomers() override;
     void DealGoldenItem(SceneData& level) override;
+    void BankWin() override;
     LevelDifficultyTypes LevelType() const override;
     void AddStar(engine::Vec3 worldPosition) override;
     void ShowMessage(const std::string& message) override;
     void PayCoins(int amount) override;
     void OfferCoins() override;
+
+    engine::Handle<MainUi> hud;
 
 private:
     engine::Handle<Game::InventoryManager> _inventoryManager;
