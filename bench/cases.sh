@@ -2,6 +2,7 @@
 # bench/cases.sh: the levels and moments that the benchmarks play, sourced by bench/run.sh and bench/rival.sh, which
 # set $build and $scratch. Each case is played by `playtest` on a level of the main table chosen by rule, so that a
 # new table is measured in the same way, and answers with the JSON of `bench`.
+# shellcheck disable=SC2154 # $build and $scratch are the caller's
 
 table=Assets/_Game/Content/LevelDesignData/LevelInfoJsonData.txt
 
@@ -27,8 +28,9 @@ flows() {
 }
 
 # With too little memory reported for level 3, the quality manager cannot move a benchmark off level 2.
+# On the cores of bench/window.sh where they are set.
 start_playtest() {
-    coproc PLAYTEST { "$build/playtest" --memory 3600 "$@" 2>>"$scratch/playtest.log"; }
+    coproc PLAYTEST { ${cores:+taskset -c "$cores"} "$build/playtest" --memory 3600 "$@" 2>>"$scratch/playtest.log"; }
 }
 # ask COMMAND: its answer; a failed one stops the run.
 ask() {
@@ -39,7 +41,8 @@ ask() {
     echo "$answer"
 }
 stop_playtest() {
-    exec {PLAYTEST[1]}>&-
+    local input=${PLAYTEST[1]}
+    exec {input}>&-
     wait "$PLAYTEST_PID" || true
 }
 
@@ -51,6 +54,17 @@ seasoned() {
 }
 
 # The coprocess is not reached from a pipeline, so answers are read whole first.
+# player DIR QUALITY [COMMAND...]: a saved player in DIR for the game in its window, seasoned, with the commands'
+# prefs and saves.
+player() {
+    local dir=$1 quality=$2
+    shift 2
+    start_playtest --data-dir "$dir"
+    seasoned "$quality"
+    for command in "$@"; do ask "$command" >/dev/null; done
+    stop_playtest
+}
+
 # shelf_point: "X Y" of the first item still on the shelf.
 shelf_point() {
     local answer
@@ -62,6 +76,18 @@ truck_in_play() {
     local answer
     answer=$(ask level)
     jq -r '.size | join(",")' <<<"$answer"
+}
+
+# label MOMENT PACKING: how a table names it.
+label() {
+    local packed=", $2 packed"
+    [[ $2 == - ]] && packed=
+    case $1 in
+    carpenter) echo "carpenter at work$packed" ;;
+    crunch) echo "crunch$packed" ;;
+    autofit) echo "auto-fit landing$packed" ;;
+    slidein) echo "slide-in" ;;
+    esac
 }
 
 # moment LEVEL MOMENT PACKING QUALITY: the answer of `bench` over the moment.
