@@ -56,9 +56,9 @@ struct Probe {
         presented = true;
         if (file < 0) return;
         char line[80];
-        const int length = std::snprintf(line, sizeof line, "%lld %lld %d\n",
-                                         static_cast<long long>(Nanoseconds(CLOCK_REALTIME)),
-                                         static_cast<long long>(busy), draws.exchange(0));
+        const int length =
+            std::snprintf(line, sizeof line, "%lld %lld %d\n", static_cast<long long>(Nanoseconds(CLOCK_REALTIME)),
+                          static_cast<long long>(busy), draws.exchange(0));
         // One write a line, so that a line is whole even when the program is killed.
         if (length > 0) (void)!write(file, line, static_cast<size_t>(length));
     }
@@ -100,8 +100,7 @@ void CountedDrawElements(GLenum mode, GLsizei count, GLenum type, const void* in
     ++TheProbe().draws;
     fetchedDrawElements(mode, count, type, indices);
 }
-void CountedDrawRangeElements(GLenum mode, GLuint start, GLuint end, GLsizei count, GLenum type,
-                              const void* indices) {
+void CountedDrawRangeElements(GLenum mode, GLuint start, GLuint end, GLsizei count, GLenum type, const void* indices) {
     ++TheProbe().draws;
     fetchedDrawRangeElements(mode, start, end, count, type, indices);
 }
