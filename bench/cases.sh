@@ -53,7 +53,6 @@ seasoned() {
     ask 'pref GameDataMeta {"booster1Count":9,"booster2Count":9,"booster3Count":9}' >/dev/null
 }
 
-# The coprocess is not reached from a pipeline, so answers are read whole first.
 # player DIR QUALITY [COMMAND...]: a saved player in DIR for the game in its window, seasoned, with the commands'
 # prefs and saves.
 player() {
@@ -65,6 +64,7 @@ player() {
     stop_playtest
 }
 
+# The coprocess is not reached from a pipeline, so answers are read whole first.
 # shelf_point: "X Y" of the first item still on the shelf.
 shelf_point() {
     local answer
