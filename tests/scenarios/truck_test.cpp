@@ -1,4 +1,5 @@
 #include "engine/render/orbit_rig.hpp"
+#include "puzzle/level/level_records.hpp"
 #include "puzzle/truck/grid_line_info.hpp"
 #include "scenarios/puzzle_scenario.hpp"
 
@@ -60,7 +61,55 @@ TEST_F(TruckScenario, TheFullestLevelStaysWithinTheDrawingBudget) {
     Hand().Solve(static_cast<int>(waiting) - 1);
     const Json stats = Run("stats");
     EXPECT_LE(stats.At("draws").AsInt(), 100);
-    EXPECT_LE(stats.At("triangles").AsInt(), 80'000);
+    // The street is merged in squares of 15 units, few enough draws for the bands of level 4, which takes in a little
+    // more of it beyond the view than squares of 10 did.
+    EXPECT_LE(stats.At("triangles").AsInt(), 82'000);
 }
+
+/// The fullest level of the main table (the most items, then the largest truck) and the one with the largest truck (the
+/// most cells, then the most items), as the benchmarks choose them, so that a new table is held to the budget too.
+std::vector<int> FullestAndLargest() {
+    const auto records = JsonManager::instance().GetJsonAllList<LevelInfoJsonData>();
+    const auto cells = [](const LevelInfoJsonData* record) {
+        int product = 1;
+        for (std::string_view rest = record->car; !rest.empty();) {
+            const std::size_t end = std::min(rest.find('_'), rest.size());
+            product *= std::stoi(std::string(rest.substr(0, end)));
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+        }
+        return product;
+    };
+    const auto fullest = std::ranges::max_element(
+        records, {}, [&](const auto* record) { return std::pair(record->itemCount, cells(record)); });
+    const auto largest = std::ranges::max_element(
+        records, {}, [&](const auto* record) { return std::pair(cells(record), record->itemCount); });
+    std::vector<int> levels{std::stoi((*fullest)->id)};
+    if (*largest != *fullest) levels.push_back(std::stoi((*largest)->id));
+    return levels;
+}
+
+class DrawingBudget : public TruckScenario, public testing::WithParamInterface<int> {};
+
+TEST_P(DrawingBudget, TheFullestLevelAndTheLargestTruckDrawAtMostAHundredTimesNearlyPacked) {
+    // As bench/run.sh plays it: too little memory for the quality manager to rise from the level it is given, and the
+    // whole game's flags, so that the carpenter works beside the truck. The first launch reads the table.
+    options.memoryMb = 3600;
+    LaunchPuzzle(R"("ClientFeature": false, "GameMeta": true, "HouseBuildMeta": true, "SplittableItems": true)");
+    Run(fmt::format("pref Zarnik.Quarnel.QualityTuner.QualityLevel {}", GetParam()));
+    // Far on, the boosters' first-use cards are long gone.
+    for (int booster = 1; booster <= 3; ++booster) Run(fmt::format("pref Booster{}Tutorial 1", booster));
+    Hand().WaitUntilPlayable();
+    for (const int level : FullestAndLargest()) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        Run(fmt::format("save Level {}", level));
+        Restart();
+        Hand().WaitUntilPlayable();
+        Hand().Solve(static_cast<int>(LevelInPlay().itemDataList.size()) - 1);
+        Wait(1);
+        EXPECT_LE(Run("stats").At("draws").AsInt(), 100);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Qualities, DrawingBudget, testing::Values(2, 4));
 
 }  // namespace

@@ -75,9 +75,11 @@ void Memory(Driver&, Arguments&, Json& answer) {
 void Bench(Driver& driver, Arguments& arguments, Json& answer) {
     const int count = arguments.Whole(1, kMostFrames);
     Renderer& renderer = ReadyRenderer(driver);
-    // Shaders are compiled and glyphs rasterised once a run, which a player has long behind them.
+    // Shaders are compiled and glyphs rasterised once a run, which a player has long behind them. This frame is
+    // drawn whole, so its draws count with the rest.
     renderer.DrawFrame(kPictureSize);
     renderer.Finish();
+    RenderStats most = renderer.Stats();
 
     std::vector<double> logic;
     std::vector<double> frames;
@@ -88,19 +90,23 @@ void Bench(Driver& driver, Arguments& arguments, Json& answer) {
         renderer.DrawFrame(kPictureSize);
         renderer.Finish();
         frames.push_back(Milliseconds() - start);
+        most.draws = std::max(most.draws, renderer.Stats().draws);
+        most.triangles = std::max(most.triangles, renderer.Stats().triangles);
     }
     std::sort(logic.begin(), logic.end());
     std::sort(frames.begin(), frames.end());
     answer.Set("logic_ms", logic[count / 2]);
     answer.Set("frame_ms", frames[count / 2]);
     answer.Set("worst_ms", frames.back());
+    answer.Set("most_draws", most.draws);
+    answer.Set("most_triangles", most.triangles);
 }
 
 constexpr Command kCommands[] = {
     {"shot", "FILE [W H]", "draw the frame to a PNG, 540x960 unless given", Shot},
     {"stats", "", "draw the frame, and count draws, triangles, objects and exceptions", Stats},
     {"memory", "", "the resident memory, its peak, and the heap in use, in MiB", Memory},
-    {"bench", "N", "run, draw and time N frames", Bench},
+    {"bench", "N", "run, draw and time N frames; the most draws and triangles in one of them", Bench},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/render/outline.hpp"
 #include "engine/render/quality.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/render/shadow_pass.hpp"
 #include "engine/render/static_batch.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/roster.hpp"
@@ -81,7 +82,9 @@ public:
           _camera(camera),
           _frustum(list.view),
           _detail(quality.coarseMeshes ? Detail::Coarse : Detail::Fine),
-          _shadows(quality.shadowMapSize > 0) {}
+          _shadows(quality.shadowMapSize > 0) {
+        if (_shadows) _reach.emplace(list);
+    }
 
     void AddBatches() {
         for (StaticBatch* batch : Service<Roster<StaticBatch>>()) {
@@ -90,12 +93,13 @@ public:
                 if (!_camera.Sees(chunk.layer)) continue;
                 DrawItem item{
                     .pose = pose, .bounds = chunk.extent.Transformed(pose), .receivesShadows = chunk.receivesShadows};
-                // A chunk out of view may still throw a shadow into it, but its surface is merged only once seen.
+                // A chunk out of view may still throw a shadow into it, but its surface is merged only once seen,
+                // and its shadow's only once it may reach the view: a street holds far more than is ever seen.
                 if (_frustum.Touches(item.bounds)) {
                     item.mesh = chunk.MeshAt(_detail);
                     _list.visible.push_back(item);
                 }
-                if (_shadows) AddCaster(_list, chunk.MeshAt(Detail::Shadow), item);
+                if (_shadows && _reach->Touches(item.bounds)) AddCaster(_list, chunk.MeshAt(Detail::Shadow), item);
             }
         }
     }
@@ -142,6 +146,7 @@ private:
     Frustum _frustum;
     Detail _detail;
     bool _shadows;
+    std::optional<ShadowReach> _reach;
 };
 
 DrawList Gather(const Camera& camera, const QualityLevel& quality, Vec2 pictureSize) {

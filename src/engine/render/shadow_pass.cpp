@@ -62,7 +62,19 @@ Bounds Steadied(const Bounds& area, int mapSize) {
             Vec3(corner + texel * texels, (std::ceil(area.max.z / kDepthStep) + 1) * kDepthStep)};
 }
 
+Mat4 WorldToSun(const Light& light) {
+    const Vec3 toSun = light.TowardsSun();
+    return glm::lookAtLH(Vec3(0), -toSun, std::abs(toSun.z) < 0.99F ? Vec3(0, 0, 1) : Vec3(0, 1, 0));
+}
+
 }  // namespace
+
+ShadowReach::ShadowReach(const DrawList& list)
+    : _worldToSun(WorldToSun(list.light)),
+      _stretch(
+          ViewedStretch(list, std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max(), _worldToSun)) {}
+
+bool ShadowReach::Touches(const Bounds& caster) const { return Shades(caster.Transformed(_worldToSun), _stretch); }
 
 std::optional<ShadowMap> ShadowPass::Draw(const DrawList& list, const QualityLevel& quality) {
     if (quality.shadowMapSize == 0 || list.light.shadowDistance <= 0) return std::nullopt;
@@ -72,8 +84,7 @@ std::optional<ShadowMap> ShadowPass::Draw(const DrawList& list, const QualityLev
     }
     if (receivers.IsEmpty()) return std::nullopt;
 
-    const Vec3 toSun = list.light.TowardsSun();
-    const Mat4 worldToSun = glm::lookAtLH(Vec3(0), -toSun, std::abs(toSun.z) < 0.99F ? Vec3(0, 0, 1) : Vec3(0, 1, 0));
+    const Mat4 worldToSun = WorldToSun(list.light);
     const Bounds stretch = ViewedStretch(list, receivers.min.y, receivers.max.y, worldToSun);
     std::vector<Caster> casters;
     Bounds area;

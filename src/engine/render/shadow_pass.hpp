@@ -18,6 +18,19 @@ struct ShadowMap {
     int taps;
 };
 
+// The stretch of the world from which a shadow may fall into a view, at any height. A caster outside it never reaches
+// the sun's map, so it needs no mesh for it.
+class ShadowReach {
+public:
+    // From the list's view and light.
+    explicit ShadowReach(const DrawList& list);
+    bool Touches(const Bounds& caster) const;
+
+private:
+    Mat4 _worldToSun;
+    Bounds _stretch;
+};
+
 // Draws the sun's depth map over the stretch of the world that a view shows. All casters go in one draw, and
 // none at all while nothing has moved. While the map lies where it lay, only the texels under the casters that came,
 // went or moved are drawn anew, from the casters that reach them.

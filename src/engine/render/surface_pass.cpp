@@ -16,8 +16,10 @@ namespace {
 constexpr float kOutlineLift = 0.45F;
 // Shadows fade out over this last share of their distance.
 constexpr float kShadowFade = 0.12F;
-// Ground and walls cover most pixels. From this size on, it pays to draw flat faces apart, lit once each.
+// Ground and walls cover most pixels. From this size on it pays to draw flat faces apart, lit once each; but not where
+// only a part of the picture is drawn, a band or a changed rectangle, and the model shows less than this share of it.
 constexpr float kLargeModel = 8;
+constexpr float kLargeShare = 0.3F;
 
 Vec3 Rgb(Color color) { return ToVec4(color); }
 
@@ -80,6 +82,21 @@ std::vector<const DrawItem*> Sorted(const DrawList& list, auto&& wanted, auto&& 
     return items;
 }
 
+// The part of clip space that the box may cover; none when it reaches behind the eye, where it is clipped and cannot be
+// told from its corners.
+std::optional<Rect> Covered(const Bounds& extent, const Mat4& toClip) {
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point = glm::mix(extent.min, extent.max, Vec3(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1));
+        const Vec4 clip = toClip * Vec4(point, 1);
+        if (clip.w <= 1e-4F) return std::nullopt;
+        low = glm::min(low, Vec2(clip) / clip.w);
+        high = glm::max(high, Vec2(clip) / clip.w);
+    }
+    return Rect{low, high};
+}
+
 void WriteColor(bool write) {
     const GLboolean flag = write ? GL_TRUE : GL_FALSE;
     glColorMask(flag, flag, flag, flag);
@@ -94,7 +111,8 @@ void SurfacePass::DrawOpaque(const DrawList& list, const ShadowMap* shadows) {
         return list.view.DepthOf(item.bounds.Center()) + glm::length(item.bounds.Size()) / 2;
     };
     for (const DrawItem* item : Sorted(list, opaque, farSide)) {
-        if (item->material.look == Look::Painted && glm::length(item->bounds.Size()) > kLargeModel) {
+        if (item->material.look == Look::Painted && glm::length(item->bounds.Size()) > kLargeModel &&
+            CoversMuch(item->bounds, list.view.WorldToClip())) {
             Draw(*item, Range::Curved, list, shadows);
             Draw(*item, Range::Flat, list, shadows);
         } else {
@@ -221,17 +239,17 @@ void SurfacePass::Draw(const DrawItem& item, Range range, const DrawList& list, 
 
 bool SurfacePass::Unseen(const Bounds& extent, const Mat4& toClip) const {
     if (!_seen || extent.IsEmpty()) return false;
-    Vec2 low(std::numeric_limits<float>::max());
-    Vec2 high(std::numeric_limits<float>::lowest());
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point = glm::mix(extent.min, extent.max, Vec3(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1));
-        const Vec4 clip = toClip * Vec4(point, 1);
-        // A model that reaches behind the eye is clipped, and cannot be told from its corners.
-        if (clip.w <= 1e-4F) return false;
-        low = glm::min(low, Vec2(clip) / clip.w);
-        high = glm::max(high, Vec2(clip) / clip.w);
-    }
-    return glm::any(glm::lessThan(high, _seen->min)) || glm::any(glm::greaterThan(low, _seen->max));
+    const std::optional<Rect> covered = Covered(extent, toClip);
+    return covered &&
+           (glm::any(glm::lessThan(covered->max, _seen->min)) || glm::any(glm::greaterThan(covered->min, _seen->max)));
+}
+
+bool SurfacePass::CoversMuch(const Bounds& bounds, const Mat4& worldToClip) const {
+    if (!_seen) return true;
+    const std::optional<Rect> covered = Covered(bounds, worldToClip);
+    if (!covered) return true;
+    const Rect shown = covered->Intersection(*_seen);
+    return !shown.IsEmpty() && shown.Size().x * shown.Size().y > kLargeShare * _seen->Size().x * _seen->Size().y;
 }
 
 SurfacePass::Uploaded& SurfacePass::Find(const std::shared_ptr<const Mesh>& mesh) {

@@ -44,6 +44,9 @@ private:
     void Draw(const DrawItem& item, Range range, const DrawList& list, const ShadowMap* shadows);
     Uploaded& Find(const std::shared_ptr<const Mesh>& mesh);
     bool Unseen(const Bounds& extent, const Mat4& toClip) const;
+    // Whether the bounds may cover enough of what is drawn for a large model's flat faces to take a draw of their own:
+    // always in a whole picture.
+    bool CoversMuch(const Bounds& bounds, const Mat4& worldToClip) const;
 
     RenderStats& _stats;
     std::map<std::string, gpu::Program> _programs;
