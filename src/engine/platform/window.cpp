@@ -194,6 +194,7 @@ void Window::PollEvents(Input& input, double waitSeconds) {
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT) _closeRequested = true;
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) _focused = true;
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) _exposed = true;
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             _focused = false;
             // The button may be let go where this window never hears of it.

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -43,6 +44,8 @@ public:
     bool CloseRequested() const { return _closeRequested; }
     bool Minimised() const { return _minimised; }
     bool Focused() const { return _focused; }
+    /// Whether what the window showed may have been lost, as when it was covered, since the last call.
+    bool TakeExposed() { return std::exchange(_exposed, false); }
 
     /// Where the game's screen lies in the default framebuffer, in the display's real pixels.
     Viewport GameViewport() const;
@@ -58,6 +61,7 @@ private:
     std::unique_ptr<Native> _native;
     bool _closeRequested = false;
     bool _minimised = false;
+    bool _exposed = true;
     bool _focused = true;
 };
 

@@ -23,10 +23,16 @@ constexpr int kBytesPerPixel = 4;
 // What shows where no camera draws, and in the bars beside the picture.
 constexpr Vec3 kVoid{0.153F, 0.188F, 0.302F};
 
-void ClearToVoid() {
-    glDisable(GL_SCISSOR_TEST);
+void ClearToVoid(const std::optional<Viewport>& within = std::nullopt) {
+    if (within) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(within->x, within->y, within->width, within->height);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
     glClearColor(kVoid.r, kVoid.g, kVoid.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 bool DrawsInSoftware() {
@@ -52,6 +58,14 @@ Viewport PixelsOf(const Rect& area, gpu::Size size) {
 
 }  // namespace
 
+// A camera's view as the frame draws it.
+struct PaintedView {
+    const Camera* camera;
+    Viewport area;
+
+    bool operator==(const PaintedView&) const = default;
+};
+
 struct Renderer::Resources {
     explicit Resources(RenderStats& stats) : painter(stats) { ReturnLargeBlocks(); }
 
@@ -59,6 +73,8 @@ struct Renderer::Resources {
     std::optional<gpu::Target> frame;
     gpu::Target::Layout frameLayout{};
     QualityLevel quality{};
+    // What the frame's target holds; none before it holds a whole frame.
+    std::optional<std::vector<PaintedView>> views;
 };
 
 Renderer::Renderer() = default;
@@ -69,14 +85,14 @@ void Renderer::AddOverlay(Overlay& overlay) { _overlays.push_back(&overlay); }
 
 void Renderer::RemoveOverlay(Overlay& overlay) { std::erase(_overlays, &overlay); }
 
-void Renderer::DrawFrame(gpu::Size size) {
+bool Renderer::DrawFrame(gpu::Size size) {
     const Quality& quality = Service<Quality>();
     QualityLevel level = quality.Current();
     level.softShadows = level.softShadows && !DrawsInSoftware();
-    Draw(glm::max(gpu::Size(Vec2(size) * quality.ResolutionFactor()), 1), level);
+    return Draw(glm::max(gpu::Size(Vec2(size) * quality.ResolutionFactor()), 1), level, false);
 }
 
-void Renderer::Draw(gpu::Size size, const QualityLevel& quality) {
+bool Renderer::Draw(gpu::Size size, const QualityLevel& quality, bool whole) {
     if (!_resources) _resources = std::make_unique<Resources>(_stats);
     std::optional<gpu::Target>& frame = _resources->frame;
     // Multisampled, the views are drawn in a target of their own and only their colours reach the frame, which then
@@ -86,21 +102,85 @@ void Renderer::Draw(gpu::Size size, const QualityLevel& quality) {
         frame.reset();
         frame = gpu::Target(size, layout);
         _resources->frameLayout = layout;
+        _resources->views.reset();
     }
+    if (!(_resources->quality == quality)) _resources->views.reset();
     _resources->quality = quality;
     _stats = {};
+    _redrawn.reset();
 
-    frame->Bind();
+    // Where this frame differs from the last, told by each view and overlay before anything is drawn.
+    const Viewport everything{0, 0, size.x, size.y};
     const std::vector<Camera*> cameras = Camera::InOrder();
-    if (cameras.empty() || !cameras.front()->clears || cameras.front()->viewport != Rect{{0, 0}, {1, 1}}) ClearToVoid();
+    std::vector<DrawList> lists;
+    std::vector<PaintedView> views;
+    std::vector<Viewport> changed;
     for (const Camera* camera : cameras) {
-        const DrawList list = Gather(*camera, quality, Vec2(size));
+        DrawList list = Gather(*camera, quality, Vec2(size));
         if (list.backdrop || !list.visible.empty() || !list.particles.empty()) {
-            _resources->painter.Paint(list, quality, *frame, PixelsOf(camera->viewport, size));
+            const Viewport area = PixelsOf(camera->viewport, size);
+            const std::optional<Viewport> planned = _resources->painter.Plan(list, quality, *frame, area);
+            // A view drawn whole lays its picture over all that was drawn before it.
+            whole = whole || !planned;
+            if (planned) AddArea(changed, *planned);
+            views.push_back({camera, area});
+        }
+        lists.push_back(std::move(list));
+    }
+    bool blurs = false;
+    for (Overlay* overlay : _overlays) {
+        const OverlayChanges changes = overlay->Prepare(*this, cameras);
+        whole = whole || changes.everywhere;
+        for (const Viewport& area : changes.areas) AddArea(changed, Overlap(area, everything));
+        blurs = blurs || changes.blurs;
+    }
+    whole = whole || !_resources->views || *_resources->views != views || (blurs && !changed.empty());
+    _resources->views = std::move(views);
+    if (!whole && changed.empty()) {
+        _resources->painter.EndFrame();
+        frame->Bind();
+        return false;
+    }
+    // Each pass costs the setting up of every draw that reaches into it, and most of a picture is as well drawn whole.
+    constexpr std::size_t kMostPasses = 4;
+    constexpr double kLargestShare = 0.5;
+    LimitAreas(changed, kMostPasses);
+    std::int64_t redrawn = 0;
+    for (const Viewport& area : changed) redrawn += AreaOf(area);
+    whole = whole || static_cast<double>(redrawn) > kLargestShare * static_cast<double>(AreaOf(everything));
+
+    if (whole) {
+        DrawPass(cameras, lists);
+    } else {
+        for (const Viewport& area : changed) {
+            _redrawn = area;
+            DrawPass(cameras, lists);
+        }
+        _redrawn.reset();
+    }
+    frame->Bind();
+    glDisable(GL_SCISSOR_TEST);
+    _resources->painter.EndFrame();
+    return true;
+}
+
+// Draws the cameras and the overlays, all of them or within the rectangle that is being redrawn.
+void Renderer::DrawPass(const std::vector<Camera*>& cameras, const std::vector<DrawList>& lists) {
+    const gpu::Size size = TargetSize();
+    const gpu::Target& frame = *_resources->frame;
+    frame.Bind();
+    _resources->painter.BeginPass();
+    if (cameras.empty() || !cameras.front()->clears || cameras.front()->viewport != Rect{{0, 0}, {1, 1}}) {
+        ClearToVoid(_redrawn);
+    }
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        const DrawList& list = lists[i];
+        if (list.backdrop || !list.visible.empty() || !list.particles.empty()) {
+            _resources->painter.Paint(list, _resources->quality, frame, PixelsOf(cameras[i]->viewport, size), _redrawn);
         }
         for (Overlay* overlay : _overlays) {
             BeginOverlay();
-            overlay->DrawAfter(*this, *camera);
+            overlay->DrawAfter(*this, *cameras[i]);
         }
         BeginOverlay();
     }
@@ -109,13 +189,20 @@ void Renderer::Draw(gpu::Size size, const QualityLevel& quality) {
         overlay->Draw(*this);
     }
     BeginOverlay();
-    _resources->painter.EndFrame();
+}
+
+void Renderer::Forget() {
+    if (_resources) _resources->views.reset();
 }
 
 void Renderer::BeginOverlay() const {
     _resources->frame->Bind();
     for (const GLenum state : {GL_BLEND, GL_DEPTH_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST, GL_CULL_FACE}) {
         glDisable(state);
+    }
+    if (_redrawn) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(_redrawn->x, _redrawn->y, _redrawn->width, _redrawn->height);
     }
 }
 
@@ -138,8 +225,10 @@ Pixels Renderer::Screenshot(gpu::Size size) {
     quality.multisampled = true;
     if (!_resources) _resources = std::make_unique<Resources>(_stats);
     _resources->painter.SetExact(true);
-    Draw(size, quality);
+    Draw(size, quality, true);
     _resources->painter.SetExact(false);
+    // The next frame is not exact, so it cannot start from this one.
+    _resources->views.reset();
 
     const std::ptrdiff_t row = std::ptrdiff_t{size.x} * kBytesPerPixel;
     Pixels pixels{size, std::vector<std::uint8_t>(row * size.y)};
@@ -161,9 +250,20 @@ void Renderer::Blur(float radius) {
     _resources->painter.Blur(*_resources->frame, radius * static_cast<float>(TargetSize().y) / kScreenSize.y);
 }
 
+Viewport Renderer::PreviewArea(const Preview& preview) const {
+    return PixelsOf({preview.area.min / kScreenSize, preview.area.max / kScreenSize}, TargetSize());
+}
+
+bool Renderer::ShowsAsBefore(const Preview& preview) {
+    if (preview.subject == nullptr || preview.area.IsEmpty() || preview.tint.a <= 0) return true;
+    const Viewport area = PreviewArea(preview);
+    const DrawList list = Gather(preview, Vec2(area.width, area.height));
+    return list.visible.empty() || _resources->painter.KeepsPictureOf(list, _resources->quality, area);
+}
+
 void Renderer::DrawPreview(const Preview& preview) {
     if (preview.subject == nullptr || preview.area.IsEmpty() || preview.tint.a <= 0) return;
-    const Viewport area = PixelsOf({preview.area.min / kScreenSize, preview.area.max / kScreenSize}, TargetSize());
+    const Viewport area = PreviewArea(preview);
     DrawList list = Gather(preview, Vec2(area.width, area.height));
     if (list.visible.empty()) return;
     _resources->painter.PaintKept(std::move(list), _resources->quality, *_resources->frame, area, preview.tint);

@@ -192,7 +192,8 @@ TEST_F(RendererTest, AStillViewIsCopiedUntilWhatItShowsChanges) {
         EXPECT_EQ(drawsOfAStillFrame(), 1);
         Service<Renderer>().DrawFrame(kSize);
         Service<Renderer>().DrawFrame(kSize);
-        EXPECT_EQ(Draws(), 1);
+        EXPECT_FALSE(Service<Renderer>().DrawFrame(kSize)) << "the frame holds the last, which is the same";
+        EXPECT_EQ(Service<Renderer>().Stats().draws, 0);
     }
 
     const Handle<Lighting> lighting = yard->Add<Lighting>();
@@ -263,7 +264,7 @@ TEST_F(RendererTest, WhatChangesInAStillViewIsDrawnAnewAsIfAllWereDrawn) {
             EXPECT_TRUE(partly.rgba == Drawn(fresh).rgba);
         }
         Drawn(Service<Renderer>());
-        EXPECT_EQ(Service<Renderer>().Stats().draws, 1) << "nothing has changed";
+        EXPECT_EQ(Service<Renderer>().Stats().draws, 0) << "nothing has changed";
         ball->Get<ModelRenderer>()->material.color = {1, 1, 1};
     }
 }
