@@ -158,7 +158,8 @@ std::optional<Viewport> ViewPainter::Plan(const DrawList& list, const QualityLev
     _planned.push_back(still);
     if (still == nullptr) return std::nullopt;
     still->livelyNow = LivelyBounds(list);
-    still->changed = still->picture ? Changes(*still, list, quality, still->livelyNow) : std::nullopt;
+    const bool known = still->replaces ? still->picture.has_value() : still->seen;
+    still->changed = known ? Changes(*still, list, quality, still->livelyNow) : std::nullopt;
     return still->changed;
 }
 
@@ -167,8 +168,12 @@ void ViewPainter::Paint(const DrawList& list, const QualityLevel& quality, const
     glDisable(GL_SCISSOR_TEST);
     if (_painted == _planned.size()) Plan(list, quality, target, area);
     Still* still = _planned[_painted++];
-    if (still != nullptr && still->picture && still->changed) {
-        PaintChanges(*still, list, quality, target, redrawn);
+    if (still != nullptr && still->changed) {
+        if (still->replaces) {
+            PaintChanges(*still, list, quality, target, redrawn);
+        } else {
+            PaintOver(*still, list, quality, target, redrawn);
+        }
         return;
     }
     if (!quality.multisampled || list.visible.empty()) {
@@ -182,7 +187,9 @@ void ViewPainter::Paint(const DrawList& list, const QualityLevel& quality, const
     }
     if (still != nullptr) {
         // Kept only once the view has stood still for a frame: a moving one changes everywhere.
-        if (SameSetting(still->list, list)) {
+        if (!still->replaces) {
+            still->seen = true;
+        } else if (SameSetting(still->list, list)) {
             if (!still->picture) still->picture.emplace(SizeOf(area), Layout::Color);
             target.CopyTo(*still->picture, {area.x, area.y}, {0, 0}, SizeOf(area));
         } else {
@@ -246,17 +253,42 @@ void ViewPainter::PaintChanges(Still& still, const DrawList& list, const Quality
     target.Bind();
 }
 
+// Draws a view that is laid over what was there within what the frame draws anew, all of which the views under it
+// have drawn anew.
+void ViewPainter::PaintOver(Still& still, const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
+                            const std::optional<Viewport>& redrawn) {
+    const Viewport& area = still.area;
+    const Viewport drawn = redrawn ? Overlap(*redrawn, area) : area;
+    if (!IsEmpty(drawn)) {
+        if (!quality.multisampled || list.visible.empty()) {
+            RunPasses(list, quality, target, area, false, drawn);
+        } else {
+            const gpu::Target& layer = ScratchTarget(SizeOf(area), Layout::Color);
+            PaintAlone(list, quality, layer);
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(drawn.x, drawn.y, drawn.width, drawn.height);
+            Compose(layer, target, area, Vec4(1));
+            glDisable(GL_SCISSOR_TEST);
+        }
+    }
+    still.list = list;
+    still.lively = still.livelyNow;
+    target.Bind();
+}
+
 // A view is kept when it wholly replaces its area, which its backdrop clears; a multisampled one only when it
-// fills the target, as it is otherwise laid over what was there.
+// fills the target, as it is otherwise laid over what was there. One that is laid over what was there keeps no
+// picture, but what it showed, so that it may be drawn only where the frame is drawn anew.
 ViewPainter::Still* ViewPainter::FindStill(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
                                            const Viewport& area) {
     const bool replaces = list.backdrop && (!quality.multisampled || SizeOf(area) == target.Dimensions());
-    if (!replaces || list.visible.empty()) return nullptr;
+    if (replaces && list.visible.empty()) return nullptr;
     // Each camera finds its own, as they come in the same order every frame.
-    auto still = std::ranges::find_if(
-        _still, [&](const Still& entry) { return !entry.used && entry.quality == quality && entry.area == area; });
+    auto still = std::ranges::find_if(_still, [&](const Still& entry) {
+        return !entry.used && entry.quality == quality && entry.area == area && entry.replaces == replaces;
+    });
     if (still == _still.end()) {
-        still = _still.insert(_still.end(), {.list = {}, .quality = quality, .area = area});
+        still = _still.insert(_still.end(), {.list = {}, .quality = quality, .area = area, .replaces = replaces});
     }
     still->used = true;
     return &*still;

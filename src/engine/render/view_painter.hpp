@@ -65,6 +65,8 @@ private:
         Bounds lively;
         std::optional<gpu::Target> picture;  // once it has been seen from one place for two frames
         bool used = true;
+        bool replaces = true;  // else it is laid over what was there, and keeps no picture
+        bool seen = false;     // its list is that of the last frame
         // This frame's plan: what changes, and where gold and particles now are. None: it is drawn whole.
         std::optional<Viewport> changed;
         Bounds livelyNow;
@@ -76,6 +78,8 @@ private:
     std::list<Kept>::iterator FindStretched(const DrawList& list, const QualityLevel& quality, gpu::Size size);
     std::optional<Viewport> Changes(const Still& still, const DrawList& list, const QualityLevel& quality,
                                     const Bounds& lively);
+    void PaintOver(Still& still, const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
+                   const std::optional<Viewport>& redrawn);
     void PaintChanges(Still& still, const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
                       const std::optional<Viewport>& redrawn);
     void PaintAlone(const DrawList& list, const QualityLevel& quality, const gpu::Target& target);

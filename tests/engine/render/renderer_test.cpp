@@ -269,6 +269,35 @@ TEST_F(RendererTest, WhatChangesInAStillViewIsDrawnAnewAsIfAllWereDrawn) {
     }
 }
 
+TEST_F(RendererTest, AViewLaidOverAnotherIsDrawnAnewWhereEitherChanges) {
+    const Handle<Camera> second = Instantiate(Camera::Main(), yard);
+    second->GetObject().name = "Second";
+    second->depth = 1;
+    second->clears = false;
+    second->layers = {3};
+    const Handle<Object> puff = Object::Create("Puff", yard);
+    puff->layer = 3;
+    puff->SetPosition({2.5F, 1, -2.5F});
+    const Handle<ParticleSystem> system = puff->Add<ParticleSystem>();
+    FromJson(Json::Parse(R"({"size": 0.5, "speed": 2, "colors": ["#0000FF"], "look": "Star"})"), *system);
+    for (const int level : {0, 2, 4}) {
+        SCOPED_TRACE(level);
+        Service<Quality>().SetLevel(level);
+        box->GetObject().SetPosition({0, 0, 0});
+        Drawn(Service<Renderer>());
+        Drawn(Service<Renderer>());
+        for (const auto& change : std::initializer_list<std::function<void()>>{
+                 [&] { system->Emit(3); }, [&] { Advance(0.1); },
+                 [&] { box->GetObject().SetPosition({-2.5F, 0, 2.5F}); }, [&] { system->Clear(); }}) {
+            change();
+            const Pixels partly = Drawn(Service<Renderer>());
+            Renderer fresh;
+            EXPECT_TRUE(partly.rgba == Drawn(fresh).rgba);
+        }
+        EXPECT_FALSE(Service<Renderer>().DrawFrame(kSize)) << "nothing has changed";
+    }
+}
+
 TEST_F(RendererTest, AChangeCostsNothingForWhatIsFarFromIt) {
     const Handle<Object> ball = Instantiate(Handle(&box->GetObject()), yard);
     ball->Get<ModelRenderer>()->SetModel(Json::Parse(R"({"sphere": 0.6})"));
