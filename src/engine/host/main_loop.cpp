@@ -30,9 +30,16 @@ void Show(Window& window, Viewport& area, bool again) {
     if (area.width != before.width) Log::Debug("Showing the game at {}x{}", area.width, area.height);
     auto& renderer = Service<Renderer>();
     const bool drawn = renderer.DrawFrame({area.width, area.height});
-    if (!window.TakeExposed() && !again && !drawn && area == before) return;
-    renderer.Present(area);
-    window.Swap();
+    const bool lost = window.TakeExposed() || again;
+    if (!lost && !drawn && area == before) return;
+    // In software a copy of the whole picture is dear, so a window that can show parts of its buffer keeps it and
+    // is given only what changed.
+    if (Renderer::DrawsInSoftware() && window.ShowsParts()) {
+        window.ShowParts(renderer.Present(area, !lost));
+    } else {
+        renderer.Present(area);
+        window.Swap();
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/math.hpp"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -51,6 +52,10 @@ public:
     Viewport GameViewport() const;
     /// Shows the default framebuffer.
     void Swap();
+    /// Whether parts of the default framebuffer can be shown, with `ShowParts` instead of `Swap`. It then keeps
+    /// its pixels from frame to frame, as long as it is never swapped.
+    bool ShowsParts();
+    void ShowParts(std::span<const Viewport> parts);
 
     void SetIcon(const std::string& svg);
     void KeepDisplayAwake(bool awake);

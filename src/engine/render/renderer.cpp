@@ -35,11 +35,6 @@ void ClearToVoid(const std::optional<Viewport>& within = std::nullopt) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-bool DrawsInSoftware() {
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return name != nullptr && std::string_view(name).starts_with("llvmpipe");
-}
-
 // The driver's pictures are large and come and go with the screens. Once a few have been freed, glibc would serve
 // them from its heap and keep their pages after they are freed; mapped apart, each gives its memory back at once.
 void ReturnLargeBlocks() {
@@ -75,9 +70,17 @@ struct Renderer::Resources {
     QualityLevel quality{};
     // What the frame's target holds; none before it holds a whole frame.
     std::optional<std::vector<PaintedView>> views;
+    // What was drawn anew since the last frame was laid on the window's buffer; none: all of it.
+    std::optional<std::vector<Viewport>> unshown;
+    std::optional<Viewport> shownIn;
 };
 
 Renderer::Renderer() = default;
+
+bool Renderer::DrawsInSoftware() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name != nullptr && std::string_view(name).starts_with("llvmpipe");
+}
 
 Renderer::~Renderer() = default;
 
@@ -150,6 +153,14 @@ bool Renderer::Draw(gpu::Size size, const QualityLevel& quality, bool whole) {
     whole = whole || static_cast<double>(redrawn) > kLargestShare * static_cast<double>(AreaOf(everything));
 
     if (whole) {
+        _resources->unshown.reset();
+    } else if (_resources->unshown) {
+        // Frames that are never shown, as by a tool, need not be counted for long.
+        constexpr std::size_t kMostUnshown = 16;
+        _resources->unshown->insert(_resources->unshown->end(), changed.begin(), changed.end());
+        if (_resources->unshown->size() > kMostUnshown) _resources->unshown.reset();
+    }
+    if (whole) {
         DrawPass(cameras, lists);
     } else {
         for (const Viewport& area : changed) {
@@ -206,14 +217,37 @@ void Renderer::BeginOverlay() const {
     }
 }
 
-void Renderer::Present(const Viewport& area) {
+// A whole copy of the picture costs as much as drawing a good part of it in software, so when the window's buffer
+// still holds the last frame in the same place, only the rectangles drawn anew since are copied.
+std::vector<Viewport> Renderer::Present(const Viewport& area, bool holdsLast) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    ClearToVoid();
-    if (!_resources) return;
+    if (!_resources || !_resources->frame) {
+        ClearToVoid();
+        return {};
+    }
+    Resources& resources = *_resources;
     const gpu::Size size = TargetSize();
-    _resources->frame->BindForReading();
-    glBlitFramebuffer(0, 0, size.x, size.y, area.x, area.y, area.x + area.width, area.y + area.height,
-                      GL_COLOR_BUFFER_BIT, size == gpu::Size(area.width, area.height) ? GL_NEAREST : GL_LINEAR);
+    const bool inPlace = resources.shownIn && *resources.shownIn == area && size == gpu::Size(area.width, area.height);
+    std::optional<std::vector<Viewport>> copied = std::exchange(resources.unshown, std::vector<Viewport>());
+    if (!holdsLast || !inPlace) copied.reset();
+    resources.shownIn = area;
+
+    resources.frame->BindForReading();
+    if (!copied) {
+        ClearToVoid();
+        glBlitFramebuffer(0, 0, size.x, size.y, area.x, area.y, area.x + area.width, area.y + area.height,
+                          GL_COLOR_BUFFER_BIT, size == gpu::Size(area.width, area.height) ? GL_NEAREST : GL_LINEAR);
+        // The bars too: all of the buffer.
+        constexpr int kAll = 1 << 15;
+        return {{0, 0, kAll, kAll}};
+    }
+    for (Viewport& part : *copied) {
+        glBlitFramebuffer(part.x, part.y, part.x + part.width, part.y + part.height, area.x + part.x, area.y + part.y,
+                          area.x + part.x + part.width, area.y + part.y + part.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        part.x += area.x;
+        part.y += area.y;
+    }
+    return *copied;
 }
 
 void Renderer::Finish() {

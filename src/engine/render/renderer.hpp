@@ -91,8 +91,12 @@ public:
     // Has the next frame drawn whole, as if the target held nothing of the last; the views still start from what
     // they kept.
     void Forget();
-    // Shows the last frame in `area` of the window, with bars round it.
-    void Present(const Viewport& area);
+    // Lays the last frame on `area` of the window's buffer, with bars round it, and gives the rectangles of the
+    // buffer that changed. When the buffer still holds the frame laid last, only what has been drawn anew since
+    // is copied.
+    std::vector<Viewport> Present(const Viewport& area, bool holdsLast = false);
+    // Whether the frames are drawn by the processor, to which a copy of a whole picture is dear.
+    static bool DrawsInSoftware();
     // Waits until the last frame has really been drawn.
     void Finish();
     // Draws a frame of exactly `size`, as a graphics card would, and anti-aliased at every quality level.
