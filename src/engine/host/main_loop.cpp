@@ -25,7 +25,7 @@ double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::n
 
 // A frame in which nothing has changed is not shown again, and the window keeps showing the last, unless it may
 // have lost that: it was covered, or the game was paused.
-void Show(Window& window, Viewport& area, bool again) {
+void Show(Window& window, Viewport& area, bool again, bool& bufferHolds) {
     const Viewport before = std::exchange(area, window.GameViewport());
     if (area.width != before.width) Log::Debug("Showing the game at {}x{}", area.width, area.height);
     auto& renderer = Service<Renderer>();
@@ -34,11 +34,14 @@ void Show(Window& window, Viewport& area, bool again) {
     if (!lost && !drawn && area == before) return;
     // In software a copy of the whole picture is dear, so a window that can show parts of its buffer keeps it and
     // is given only what changed.
-    if (Renderer::DrawsInSoftware() && window.ShowsParts()) {
-        window.ShowParts(renderer.Present(area, !lost));
+    if (area == before && Renderer::DrawsInSoftware() && window.ShowsParts()) {
+        window.ShowParts(renderer.Present(area, bufferHolds && !lost));
+        bufferHolds = true;
     } else {
+        // A new size reaches the buffer only with a swap, after which what it holds cannot be counted on.
         renderer.Present(area);
         window.Swap();
+        bufferHolds = false;
     }
 }
 
@@ -51,6 +54,7 @@ void RunMainLoop(Host& host) {
     Viewport area;
     double lastFrame = Now();
     bool wasPaused = false;
+    bool bufferHolds = false;
 
     while (!window.CloseRequested() && !application.quitRequested) {
         std::this_thread::sleep_for(std::chrono::duration<double>(pacer.Delay(Now(), application.targetFrameRate)));
@@ -65,7 +69,7 @@ void RunMainLoop(Host& host) {
         const double now = Now();
         host.Step(std::min(now - lastFrame, kLongestStep));
         lastFrame = now;
-        Show(window, area, std::exchange(wasPaused, false));
+        Show(window, area, std::exchange(wasPaused, false), bufferHolds);
     }
 }
 
