@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -147,12 +149,45 @@ Vec2 WindowToScreen(Vec2 point, int windowWidth, int windowHeight) {
     return (fromBottom - Vec2(box.x, box.y)) / Vec2(box.width, box.height) * kScreenSize;
 }
 
+// Copies rectangles of the back buffer to the window, where GLX offers that: the back buffer is then never
+// swapped, and so keeps what it holds. Its few calls are looked up rather than linked, and declared here, as the X
+// headers name things that the engine names too.
+class PartCopier {
+public:
+    PartCopier() {
+        const auto display = Lookup<void* (*)()>("glXGetCurrentDisplay");
+        const auto extensions = Lookup<const char* (*)(void*, int)>("glXQueryExtensionsString");
+        _drawable = Lookup<unsigned long (*)()>("glXGetCurrentDrawable");
+        _copy = Lookup<void (*)(void*, unsigned long, int, int, int, int)>("glXCopySubBufferMESA");
+        _display = display != nullptr ? display() : nullptr;
+        const char* offered = _display != nullptr && extensions != nullptr ? extensions(_display, 0) : nullptr;
+        _offered = offered != nullptr && _drawable != nullptr && _copy != nullptr && _drawable() != 0 &&
+                   std::string_view(offered).find("GLX_MESA_copy_sub_buffer") != std::string_view::npos;
+    }
+
+    bool Offered() const { return _offered; }
+
+    void Copy(const Viewport& part) const { _copy(_display, _drawable(), part.x, part.y, part.width, part.height); }
+
+private:
+    template <class Function>
+    static Function Lookup(const char* name) {
+        return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+    }
+
+    void* _display = nullptr;
+    unsigned long (*_drawable)() = nullptr;
+    void (*_copy)(void*, unsigned long, int, int, int, int) = nullptr;
+    bool _offered = false;
+};
+
 struct Window::Native {
     explicit Native(Kind kind) : video(kind) {}
 
     Video video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
+    std::optional<PartCopier> parts;
 };
 
 Window::Window(Kind kind, const std::string& title) : _native(std::make_unique<Native>(kind)) {
@@ -194,6 +229,7 @@ void Window::PollEvents(Input& input, double waitSeconds) {
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT) _closeRequested = true;
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) _focused = true;
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) _exposed = true;
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             _focused = false;
             // The button may be let go where this window never hears of it.
@@ -213,6 +249,24 @@ Viewport Window::GameViewport() const {
 
 void Window::Swap() { SDL_GL_SwapWindow(_native->window.get()); }
 
+bool Window::ShowsParts() {
+    if (!_native->parts) _native->parts.emplace();
+    return _native->parts->Offered();
+}
+
+void Window::ShowParts(std::span<const Viewport> parts) {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(_native->window.get(), &width, &height);
+    // Beyond the buffer, the server would refuse the copy and end the program.
+    for (const Viewport& part : parts) {
+        const int x = std::clamp(part.x, 0, width);
+        const int y = std::clamp(part.y, 0, height);
+        const int right = std::clamp(part.x + part.width, x, width);
+        const int top = std::clamp(part.y + part.height, y, height);
+        if (right > x && top > y) _native->parts->Copy({x, y, right - x, top - y});
+    }
+}
 void Window::SetIcon(const std::string& svg) {
     SDL_Surface* icon = IMG_LoadTyped_RW(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), 1, "SVG");
     if (icon != nullptr) SDL_SetWindowIcon(_native->window.get(), icon);

@@ -3,7 +3,9 @@
 #include "engine/core/math.hpp"
 
 #include <memory>
+#include <span>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -43,11 +45,17 @@ public:
     bool CloseRequested() const { return _closeRequested; }
     bool Minimised() const { return _minimised; }
     bool Focused() const { return _focused; }
+    /// Whether what the window showed may have been lost, as when it was covered, since the last call.
+    bool TakeExposed() { return std::exchange(_exposed, false); }
 
     /// Where the game's screen lies in the default framebuffer, in the display's real pixels.
     Viewport GameViewport() const;
     /// Shows the default framebuffer.
     void Swap();
+    /// Whether parts of the default framebuffer can be shown, with `ShowParts` instead of `Swap`. It then keeps
+    /// its pixels from frame to frame, as long as it is never swapped.
+    bool ShowsParts();
+    void ShowParts(std::span<const Viewport> parts);
 
     void SetIcon(const std::string& svg);
     void KeepDisplayAwake(bool awake);
@@ -58,6 +66,7 @@ private:
     std::unique_ptr<Native> _native;
     bool _closeRequested = false;
     bool _minimised = false;
+    bool _exposed = true;
     bool _focused = true;
 };
 

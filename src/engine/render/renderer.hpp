@@ -2,9 +2,12 @@
 
 #include "engine/core/math.hpp"
 #include "engine/render/gpu.hpp"
+#include "engine/render/pixel_rect.hpp"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,14 +16,27 @@ namespace engine {
 class Camera;
 class Object;
 class Renderer;
+struct DrawList;
 struct QualityLevel;
-struct Viewport;
+
+// What an overlay will draw otherwise than in the last frame, told before anything is drawn.
+struct OverlayChanges {
+    // Rectangles of the target's pixels in which it does, maybe none; unless `everywhere`, which says that it cannot
+    // be told.
+    std::vector<Viewport> areas;
+    bool everywhere = true;
+    // It blurs what lies under it, so that a change anywhere reaches every pixel above it.
+    bool blurs = false;
+};
 
 // Something drawn over the cameras' pictures. It is called with the frame's target bound (it has a stencil
-// buffer), the viewport whole, and blending, depth, stencil, scissor and culling off.
+// buffer), the viewport whole, and blending, depth, stencil and culling off; the scissor is off, or on the part of
+// the frame that is drawn anew when only that is.
 class Overlay {
 public:
     virtual ~Overlay() = default;
+    // Before any camera draws, with the frame's cameras in order. Unless told, all of it changes in every frame.
+    virtual OverlayChanges Prepare(Renderer& /*renderer*/, std::span<Camera* const> /*cameras*/) { return {}; }
     // After each camera, for what lies under the next one.
     virtual void DrawAfter(Renderer&, const Camera&) {}
     // After all cameras.
@@ -68,10 +84,19 @@ public:
     void AddOverlay(Overlay& overlay);
     void RemoveOverlay(Overlay& overlay);
 
-    // Draws for a picture of `size` pixels, as the quality level and the resolution factor say.
-    void DrawFrame(gpu::Size size);
-    // Shows the last frame in `area` of the window, with bars round it.
-    void Present(const Viewport& area);
+    // Draws for a picture of `size` pixels, as the quality level and the resolution factor say. Only the part of
+    // the frame that differs from the last is drawn anew; false when none does, and the target still holds the
+    // last frame.
+    bool DrawFrame(gpu::Size size);
+    // Has the next frame drawn whole, as if the target held nothing of the last; the views still start from what
+    // they kept.
+    void Forget();
+    // Lays the last frame on `area` of the window's buffer, with bars round it, and gives the rectangles of the
+    // buffer that changed. When the buffer still holds the frame laid last, only what has been drawn anew since
+    // is copied.
+    std::vector<Viewport> Present(const Viewport& area, bool holdsLast = false);
+    // Whether the frames are drawn by the processor, to which a copy of a whole picture is dear.
+    static bool DrawsInSoftware();
     // Waits until the last frame has really been drawn.
     void Finish();
     // Draws a frame of exactly `size`, as a graphics card would, and anti-aliased at every quality level.
@@ -83,6 +108,12 @@ public:
     // For overlays. Both calls that draw leave the target bound, keep the scissor, switch blending off, and
     // change the program, the vertex array and texture unit 0.
     gpu::Size TargetSize() const;
+    // The part of the frame that is being drawn anew; none when all of it is. A frame may be drawn anew in a few
+    // rectangles, one after the other, all that is drawn in each.
+    const std::optional<Viewport>& Redrawn() const { return _redrawn; }
+    // Before the frame draws: whether the preview would show what it showed in the last frame. Its picture is then
+    // kept for this frame, drawn or not.
+    bool ShowsAsBefore(const Preview& preview);
     // Blurs all that has been drawn so far; the radius is in screen units.
     void Blur(float radius);
     void DrawPreview(const Preview& preview);
@@ -90,12 +121,15 @@ public:
 private:
     struct Resources;
 
-    void Draw(gpu::Size size, const QualityLevel& quality);
+    bool Draw(gpu::Size size, const QualityLevel& quality, bool whole);
+    void DrawPass(const std::vector<Camera*>& cameras, const std::vector<DrawList>& lists);
+    Viewport PreviewArea(const Preview& preview) const;
     void BeginOverlay() const;
 
     std::unique_ptr<Resources> _resources;
     std::vector<Overlay*> _overlays;
     RenderStats _stats;
+    std::optional<Viewport> _redrawn;
 };
 
 }  // namespace engine

@@ -18,10 +18,6 @@ gpu::Size SizeOf(const Viewport& area) { return {area.width, area.height}; }
 
 Viewport WholeOf(const gpu::Target& target) { return {0, 0, target.Dimensions().x, target.Dimensions().y}; }
 
-bool operator==(const Viewport& a, const Viewport& b) {
-    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-}
-
 // Whether the two lists look from the same place in the same light, so that only their models may differ.
 bool SameSetting(const DrawList& a, const DrawList& b) {
     return a.view == b.view && a.light == b.light && a.backdrop == b.backdrop && a.outlines == b.outlines;
@@ -156,10 +152,30 @@ void DropUnused(auto& entries) {
 
 ViewPainter::ViewPainter(RenderStats& stats) : _stats(stats), _shadows(stats), _surfaces(stats), _screen(stats) {}
 
-void ViewPainter::Paint(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
-                        const Viewport& area) {
+std::optional<Viewport> ViewPainter::Plan(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
+                                          const Viewport& area) {
     Still* still = FindStill(list, quality, target, area);
-    if (still != nullptr && still->picture && PaintChanges(*still, list, quality, target)) return;
+    _planned.push_back(still);
+    if (still == nullptr) return std::nullopt;
+    still->livelyNow = LivelyBounds(list);
+    const bool known = still->replaces ? still->picture.has_value() : still->seen;
+    still->changed = known ? Changes(*still, list, quality, still->livelyNow) : std::nullopt;
+    return still->changed;
+}
+
+void ViewPainter::Paint(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
+                        const Viewport& area, const std::optional<Viewport>& redrawn) {
+    glDisable(GL_SCISSOR_TEST);
+    if (_painted == _planned.size()) Plan(list, quality, target, area);
+    Still* still = _planned[_painted++];
+    if (still != nullptr && still->changed) {
+        if (still->replaces) {
+            PaintChanges(*still, list, quality, target, redrawn);
+        } else {
+            PaintOver(*still, list, quality, target, redrawn);
+        }
+        return;
+    }
     if (!quality.multisampled || list.visible.empty()) {
         RunPasses(list, quality, target, area, false);
     } else if (list.backdrop && SizeOf(area) == target.Dimensions()) {
@@ -171,7 +187,9 @@ void ViewPainter::Paint(const DrawList& list, const QualityLevel& quality, const
     }
     if (still != nullptr) {
         // Kept only once the view has stood still for a frame: a moving one changes everywhere.
-        if (SameSetting(still->list, list)) {
+        if (!still->replaces) {
+            still->seen = true;
+        } else if (SameSetting(still->list, list)) {
             if (!still->picture) still->picture.emplace(SizeOf(area), Layout::Color);
             target.CopyTo(*still->picture, {area.x, area.y}, {0, 0}, SizeOf(area));
         } else {
@@ -185,57 +203,92 @@ void ViewPainter::Paint(const DrawList& list, const QualityLevel& quality, const
     target.Bind();
 }
 
-// Lays the last picture on the target and draws anew the rectangle that has changed since. False, with nothing
-// done, when the view has moved, the sun's map is laid differently, or most of the picture has changed.
-bool ViewPainter::PaintChanges(Still& still, const DrawList& list, const QualityLevel& quality,
-                               const gpu::Target& target) {
+// The rectangle that has changed since the last picture; none when the view has moved, the sun's map is laid
+// differently, or most of the picture has changed.
+std::optional<Viewport> ViewPainter::Changes(const Still& still, const DrawList& list, const QualityLevel& quality,
+                                             const Bounds& lively) {
     const Viewport& area = still.area;
-    if (!SameSetting(still.list, list)) return false;
+    if (!SameSetting(still.list, list)) return std::nullopt;
     const bool same = still.list.visible == list.visible && still.list.casters == list.casters;
-    const Bounds lively = LivelyBounds(list);
     Bounds livelyEither = lively;
     if (!still.lively.IsEmpty()) livelyEither.Include(still.lively);
     std::optional<Viewport> changed = same && livelyEither.IsEmpty()
                                           ? Viewport{area.x, area.y, 0, 0}
                                           : ChangedRectangle(still.list, list, livelyEither, area);
-    if (!changed) return false;
-    if (!same) {
-        BeginPasses();
-        const std::optional<ShadowMap> shadows = _shadows.Draw(list, quality);
-        for (const GLenum state : {GL_DEPTH_TEST, GL_CULL_FACE}) glDisable(state);
-        if (shadows ? std::optional(shadows->worldToMap) != still.shadowsFrom : still.shadowsFrom.has_value()) {
-            return false;
-        }
+    if (!changed || same) return changed;
+    BeginPasses();
+    const std::optional<ShadowMap> shadows = _shadows.Draw(list, quality);
+    for (const GLenum state : {GL_DEPTH_TEST, GL_CULL_FACE}) glDisable(state);
+    if (shadows ? std::optional(shadows->worldToMap) != still.shadowsFrom : still.shadowsFrom.has_value()) {
+        return std::nullopt;
     }
+    return changed;
+}
 
-    still.picture->CopyTo(target, {0, 0}, {area.x, area.y}, SizeOf(area));
-    _stats.Count(0);
-    if (changed->width > 0 && changed->height > 0) {
-        const gpu::Size corner{changed->x, changed->y};
+// Lays the last picture on the target within what the frame draws anew, and draws anew the rectangle that has
+// changed since.
+void ViewPainter::PaintChanges(Still& still, const DrawList& list, const QualityLevel& quality,
+                               const gpu::Target& target, const std::optional<Viewport>& redrawn) {
+    const Viewport& area = still.area;
+    const Viewport changed = *still.changed;
+    // Drawn in parts, the view is copied and drawn anew in each, and keeps what the part has drawn anew.
+    const Viewport restored = redrawn ? Overlap(*redrawn, area) : area;
+    if (!IsEmpty(restored)) {
+        const gpu::Size corner{restored.x, restored.y};
+        still.picture->CopyTo(target, corner - gpu::Size(area.x, area.y), corner, SizeOf(restored));
+        _stats.Count(0);
+    }
+    const Viewport drawn = redrawn ? Overlap(changed, *redrawn) : changed;
+    if (!IsEmpty(drawn)) {
+        const gpu::Size corner{drawn.x, drawn.y};
         if (quality.multisampled) {
-            PaintMultisampled(list, quality, target, area, *changed);
+            PaintMultisampled(list, quality, target, area, drawn);
         } else {
-            RunPasses(list, quality, target, area, false, changed);
+            RunPasses(list, quality, target, area, false, drawn);
         }
-        target.CopyTo(*still.picture, corner, corner - gpu::Size(area.x, area.y), SizeOf(*changed));
+        target.CopyTo(*still.picture, corner, corner - gpu::Size(area.x, area.y), SizeOf(drawn));
     }
     still.list = list;
-    still.lively = lively;
+    still.lively = still.livelyNow;
     target.Bind();
-    return true;
+}
+
+// Draws a view that is laid over what was there within what the frame draws anew, all of which the views under it
+// have drawn anew.
+void ViewPainter::PaintOver(Still& still, const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
+                            const std::optional<Viewport>& redrawn) {
+    const Viewport& area = still.area;
+    const Viewport drawn = redrawn ? Overlap(*redrawn, area) : area;
+    if (!IsEmpty(drawn)) {
+        if (!quality.multisampled || list.visible.empty()) {
+            RunPasses(list, quality, target, area, false, drawn);
+        } else {
+            const gpu::Target& layer = ScratchTarget(SizeOf(area), Layout::Color);
+            PaintAlone(list, quality, layer);
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(drawn.x, drawn.y, drawn.width, drawn.height);
+            Compose(layer, target, area, Vec4(1));
+            glDisable(GL_SCISSOR_TEST);
+        }
+    }
+    still.list = list;
+    still.lively = still.livelyNow;
+    target.Bind();
 }
 
 // A view is kept when it wholly replaces its area, which its backdrop clears; a multisampled one only when it
-// fills the target, as it is otherwise laid over what was there.
+// fills the target, as it is otherwise laid over what was there. One that is laid over what was there keeps no
+// picture, but what it showed, so that it may be drawn only where the frame is drawn anew.
 ViewPainter::Still* ViewPainter::FindStill(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
                                            const Viewport& area) {
     const bool replaces = list.backdrop && (!quality.multisampled || SizeOf(area) == target.Dimensions());
-    if (!replaces || list.visible.empty()) return nullptr;
+    if (replaces && list.visible.empty()) return nullptr;
     // Each camera finds its own, as they come in the same order every frame.
-    auto still = std::ranges::find_if(
-        _still, [&](const Still& entry) { return !entry.used && entry.quality == quality && entry.area == area; });
+    auto still = std::ranges::find_if(_still, [&](const Still& entry) {
+        return !entry.used && entry.quality == quality && entry.area == area && entry.replaces == replaces;
+    });
     if (still == _still.end()) {
-        still = _still.insert(_still.end(), {.list = {}, .quality = quality, .area = area});
+        still = _still.insert(_still.end(), {.list = {}, .quality = quality, .area = area, .replaces = replaces});
     }
     still->used = true;
     return &*still;
@@ -248,9 +301,7 @@ void ViewPainter::PaintKept(DrawList list, const QualityLevel& quality, const gp
         return entry.quality == quality && entry.target.Dimensions() == SizeOf(area) &&
                entry.list.visible == list.visible;
     };
-    auto kept = std::ranges::find_if(_kept, [&](const Kept& entry) {
-        return still && shows(entry) && entry.list.view.WorldToClip() == list.view.WorldToClip();
-    });
+    auto kept = FindKept(list, quality, SizeOf(area));
     if (kept == _kept.end() && still && !_exact) kept = FindStretched(list, quality, SizeOf(area));
     if (kept == _kept.end()) {
         ++_keptPaints;
@@ -281,6 +332,24 @@ void ViewPainter::PaintKept(DrawList list, const QualityLevel& quality, const gp
     target.Bind();
 }
 
+// The picture of a still preview, painted at this size from the same place. Gold shines as time passes.
+std::list<ViewPainter::Kept>::iterator ViewPainter::FindKept(const DrawList& list, const QualityLevel& quality,
+                                                             gpu::Size size) {
+    const bool still = std::ranges::none_of(list.visible, [](auto& item) { return item.material.look == Look::Gold; });
+    if (!still) return _kept.end();
+    return std::ranges::find_if(_kept, [&](const Kept& entry) {
+        return entry.quality == quality && entry.target.Dimensions() == size && entry.list.visible == list.visible &&
+               entry.list.view.WorldToClip() == list.view.WorldToClip();
+    });
+}
+
+bool ViewPainter::KeepsPictureOf(const DrawList& list, const QualityLevel& quality, const Viewport& area) {
+    const auto kept = FindKept(list, quality, SizeOf(area));
+    if (kept == _kept.end()) return false;
+    kept->used = true;
+    return true;
+}
+
 // A still preview that grows or shrinks, as its card pops up, lays its last picture over its new area until the area
 // keeps its size for a frame; and one that has settled at a new size waits so while two have been painted anew in
 // this frame. A screen of previews that opens so costs a few paints a frame, not all of them in every frame it moves.
@@ -298,6 +367,8 @@ std::list<ViewPainter::Kept>::iterator ViewPainter::FindStretched(const DrawList
 
 void ViewPainter::EndFrame() {
     _keptPaints = 0;
+    _planned.clear();
+    _painted = 0;
     DropUnused(_scratch);
     DropUnused(_kept);
     DropUnused(_still);

@@ -2,6 +2,7 @@
 
 #include "engine/platform/window.hpp"
 #include "engine/render/particle_pass.hpp"
+#include "engine/render/pixel_rect.hpp"
 #include "engine/render/quality.hpp"
 #include "engine/render/screen_pass.hpp"
 #include "engine/render/shadow_pass.hpp"
@@ -17,12 +18,23 @@ class ViewPainter {
 public:
     explicit ViewPainter(RenderStats& stats);
 
-    // Draws over what the target holds, and leaves it bound with the scissor off. A view that fills its area and
-    // is seen as in the last frame is copied from the last, and only what has changed in it is drawn anew.
-    void Paint(const DrawList& list, const QualityLevel& quality, const gpu::Target& target, const Viewport& area);
+    // Before a frame is drawn, for each view in the order in which they will be painted: the rectangle of `area`
+    // that differs from the last frame, which may be empty; none when the whole of it is drawn anew.
+    std::optional<Viewport> Plan(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
+                                 const Viewport& area);
+    // Before the views are painted, which may be done in a few passes, each for a part of the frame.
+    void BeginPass() { _painted = 0; }
+    // Draws over what the target holds, in the order planned, and leaves it bound with the scissor off. A view that
+    // fills its area and is seen as in the last frame is copied from the last within `redrawn`, the part of the
+    // frame that is drawn anew, and only what has changed in it is drawn anew; without `redrawn`, all of it is. Only
+    // a view that was planned in part may be painted in part.
+    void Paint(const DrawList& list, const QualityLevel& quality, const gpu::Target& target, const Viewport& area,
+               const std::optional<Viewport>& redrawn = std::nullopt);
     // The same for a list that seldom changes: its picture is kept from frame to frame. Keeps the scissor.
     void PaintKept(DrawList list, const QualityLevel& quality, const gpu::Target& target, const Viewport& area,
                    Vec4 tint);
+    // Whether PaintKept would lay the very picture that it laid last, which it then keeps for this frame.
+    bool KeepsPictureOf(const DrawList& list, const QualityLevel& quality, const Viewport& area);
     void Blur(const gpu::Target& target, float radius) { _screen.Blur(target, radius); }
     // An exact frame, such as a screenshot, has every kept picture painted at its size, none stretched for a frame.
     void SetExact(bool exact) { _exact = exact; }
@@ -53,12 +65,23 @@ private:
         Bounds lively;
         std::optional<gpu::Target> picture;  // once it has been seen from one place for two frames
         bool used = true;
+        bool replaces = true;  // else it is laid over what was there, and keeps no picture
+        bool seen = false;     // its list is that of the last frame
+        // This frame's plan: what changes, and where gold and particles now are. None: it is drawn whole.
+        std::optional<Viewport> changed;
+        Bounds livelyNow;
     };
 
     Still* FindStill(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
                      const Viewport& area);
+    std::list<Kept>::iterator FindKept(const DrawList& list, const QualityLevel& quality, gpu::Size size);
     std::list<Kept>::iterator FindStretched(const DrawList& list, const QualityLevel& quality, gpu::Size size);
-    bool PaintChanges(Still& still, const DrawList& list, const QualityLevel& quality, const gpu::Target& target);
+    std::optional<Viewport> Changes(const Still& still, const DrawList& list, const QualityLevel& quality,
+                                    const Bounds& lively);
+    void PaintOver(Still& still, const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
+                   const std::optional<Viewport>& redrawn);
+    void PaintChanges(Still& still, const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
+                      const std::optional<Viewport>& redrawn);
     void PaintAlone(const DrawList& list, const QualityLevel& quality, const gpu::Target& target);
     // Draws the pixels of `rows`, a rectangle of the target, antialiased.
     void PaintMultisampled(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
@@ -79,6 +102,8 @@ private:
     int _keptPaints = 0;  // kept pictures painted anew in this frame
     bool _exact = false;
     std::list<Still> _still;
+    std::vector<Still*> _planned;  // this frame's views, in order; null for one that is not kept
+    std::size_t _painted = 0;
 };
 
 }  // namespace engine

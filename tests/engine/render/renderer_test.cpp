@@ -192,7 +192,8 @@ TEST_F(RendererTest, AStillViewIsCopiedUntilWhatItShowsChanges) {
         EXPECT_EQ(drawsOfAStillFrame(), 1);
         Service<Renderer>().DrawFrame(kSize);
         Service<Renderer>().DrawFrame(kSize);
-        EXPECT_EQ(Draws(), 1);
+        EXPECT_FALSE(Service<Renderer>().DrawFrame(kSize)) << "the frame holds the last, which is the same";
+        EXPECT_EQ(Service<Renderer>().Stats().draws, 0);
     }
 
     const Handle<Lighting> lighting = yard->Add<Lighting>();
@@ -263,8 +264,37 @@ TEST_F(RendererTest, WhatChangesInAStillViewIsDrawnAnewAsIfAllWereDrawn) {
             EXPECT_TRUE(partly.rgba == Drawn(fresh).rgba);
         }
         Drawn(Service<Renderer>());
-        EXPECT_EQ(Service<Renderer>().Stats().draws, 1) << "nothing has changed";
+        EXPECT_EQ(Service<Renderer>().Stats().draws, 0) << "nothing has changed";
         ball->Get<ModelRenderer>()->material.color = {1, 1, 1};
+    }
+}
+
+TEST_F(RendererTest, AViewLaidOverAnotherIsDrawnAnewWhereEitherChanges) {
+    const Handle<Camera> second = Instantiate(Camera::Main(), yard);
+    second->GetObject().name = "Second";
+    second->depth = 1;
+    second->clears = false;
+    second->layers = {3};
+    const Handle<Object> puff = Object::Create("Puff", yard);
+    puff->layer = 3;
+    puff->SetPosition({2.5F, 1, -2.5F});
+    const Handle<ParticleSystem> system = puff->Add<ParticleSystem>();
+    FromJson(Json::Parse(R"({"size": 0.5, "speed": 2, "colors": ["#0000FF"], "look": "Star"})"), *system);
+    for (const int level : {0, 2, 4}) {
+        SCOPED_TRACE(level);
+        Service<Quality>().SetLevel(level);
+        box->GetObject().SetPosition({0, 0, 0});
+        Drawn(Service<Renderer>());
+        Drawn(Service<Renderer>());
+        for (const auto& change : std::initializer_list<std::function<void()>>{
+                 [&] { system->Emit(3); }, [&] { Advance(0.1); },
+                 [&] { box->GetObject().SetPosition({-2.5F, 0, 2.5F}); }, [&] { system->Clear(); }}) {
+            change();
+            const Pixels partly = Drawn(Service<Renderer>());
+            Renderer fresh;
+            EXPECT_TRUE(partly.rgba == Drawn(fresh).rgba);
+        }
+        EXPECT_FALSE(Service<Renderer>().DrawFrame(kSize)) << "nothing has changed";
     }
 }
 

@@ -104,15 +104,26 @@ void GlPaintDevice::Grow(const Atlas& atlas, gpu::Size size) {
 
 void GlPaintDevice::Blur(float radius) { _renderer.Blur(radius); }
 
+// The preview is cut to its mask and to the part of the frame that is drawn anew, and the scissor is left as it was.
 void GlPaintDevice::DrawPreview(const Preview& preview, const std::optional<Rect>& pixelClip) {
+    const std::optional<Viewport>& redrawn = _renderer.Redrawn();
+    std::optional<Viewport> cut = redrawn;
     if (pixelClip) {
         const gpu::Size corner = glm::round(pixelClip->min);
         const gpu::Size size = glm::max(gpu::Size(glm::round(pixelClip->max)) - corner, 0);
+        const Viewport mask{corner.x, corner.y, size.x, size.y};
+        cut = redrawn ? Overlap(mask, *redrawn) : mask;
+    }
+    if (cut) {
         glEnable(GL_SCISSOR_TEST);
-        glScissor(corner.x, corner.y, size.x, size.y);
+        glScissor(cut->x, cut->y, cut->width, cut->height);
     }
     _renderer.DrawPreview(preview);
-    glDisable(GL_SCISSOR_TEST);
+    if (redrawn) {
+        glScissor(redrawn->x, redrawn->y, redrawn->width, redrawn->height);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
 }
 
 }  // namespace engine

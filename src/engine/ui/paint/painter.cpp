@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <limits>
 
 #include "engine/platform/input.hpp"
 #include "engine/render/renderer.hpp"
@@ -87,6 +89,30 @@ SliceLines SliceAxis(int axis, const Rect& rect, const AtlasRegion& picture, con
     return lines;
 }
 
+std::uint64_t DigestOf(std::span<const float> numbers, std::uint64_t digest) {
+    for (const float number : numbers) digest = Digest(digest, std::bit_cast<std::uint32_t>(number));
+    return digest;
+}
+
+std::uint64_t DigestOf(const PaintVertex& vertex, std::uint64_t digest) {
+    digest = DigestOf(std::array{vertex.position.x, vertex.position.y, vertex.position.z, vertex.position.w,
+                                 vertex.uv.x, vertex.uv.y},
+                      digest);
+    return Digest(digest, std::bit_cast<std::uint32_t>(vertex.color));
+}
+
+std::uint64_t DigestOf(const Preview& preview, const std::optional<Rect>& clip) {
+    const Rect cut = clip.value_or(Rect{Vec2(-1), Vec2(-1)});
+    const auto subject = reinterpret_cast<std::uintptr_t>(preview.subject);
+    std::uint64_t digest =
+        Digest(Digest(kEmptyDigest, static_cast<std::uint32_t>(subject)), static_cast<std::uint32_t>(subject >> 32U));
+    return DigestOf(
+        std::array{preview.area.min.x, preview.area.min.y, preview.area.max.x, preview.area.max.y, preview.yaw,
+                   preview.pitch, preview.zoom, preview.turning ? 1.0F : 0.0F, preview.tint.r, preview.tint.g,
+                   preview.tint.b, preview.tint.a, cut.min.x, cut.min.y, cut.max.x, cut.max.y},
+        digest);
+}
+
 }  // namespace
 
 Painter::Painter(PaintDevice& device, int atlasSize)
@@ -94,6 +120,9 @@ Painter::Painter(PaintDevice& device, int atlasSize)
 
 void Painter::BeginFrame(Vec2 targetPixels) {
     _targetPixels = targetPixels;
+    _pieces.clear();
+    _calls = 0;
+    _owner = nullptr;
     if (_framesSinceAtlasFilled && ++*_framesSinceAtlasFilled > 1) _framesSinceAtlasFilled.reset();
 }
 
@@ -175,6 +204,7 @@ AtlasRegion Painter::Store(const AtlasKey& key, const Bitmap& bitmap) {
     // Filling up again at once means that one screen needs more room than there is.
     Flush();
     _atlas.Clear(_framesSinceAtlasFilled ? _largestAtlas : _atlas.Size());
+    ++_atlasClears;
     _framesSinceAtlasFilled = 0;
     const AtlasRegion* region = _atlas.Add(key, bitmap);
     return region ? *region : AtlasRegion{};
@@ -234,26 +264,51 @@ void Painter::Polygon(std::span<const PaintCorner> corners) {
 }
 
 void Painter::Emit(std::span<const PaintCorner> corners) {
+    if (_pieces.empty() || _pieces.back().owner != _owner || _pieces.back().call != _calls) {
+        _pieces.push_back({.owner = _owner,
+                           .look = kEmptyDigest,
+                           .call = _calls,
+                           .firstIndex = static_cast<std::uint32_t>(_indices.size())});
+    }
+    PaintedPiece& piece = _pieces.back();
     const auto first = static_cast<std::uint32_t>(_vertices.size());
     const float texelSize = 1 / static_cast<float>(_atlas.Size());
     for (const PaintCorner& corner : corners) {
         const Vec4 position = _toClip[0] * corner.position.x + _toClip[1] * corner.position.y + _toClip[3];
         _vertices.push_back({position, corner.texel * texelSize, Premultiplied(corner.color, _placement)});
+        const PaintVertex& vertex = _vertices.back();
+        piece.look = DigestOf(vertex, piece.look);
+        if (position.w > 0) {
+            const Vec2 pixel = (Vec2(position) / position.w + 1.0F) * 0.5F * _targetPixels;
+            piece.pixels = {glm::min(piece.pixels.min, pixel), glm::max(piece.pixels.max, pixel)};
+        } else {
+            // Behind the eye: it may reach anywhere.
+            piece.pixels = {Vec2(std::numeric_limits<float>::lowest()), Vec2(std::numeric_limits<float>::max())};
+        }
     }
     for (std::uint32_t i = 2; i < corners.size(); ++i)
         _indices.insert(_indices.end(), {first, first + i - 1, first + i});
+    piece.endIndex = static_cast<std::uint32_t>(_indices.size());
+}
+
+void Painter::AddPiece(std::uint64_t look, const Rect& pixels, bool blurs) {
+    _pieces.push_back({.owner = _owner, .look = look, .pixels = pixels, .call = _calls, .blurs = blurs});
 }
 
 void Painter::Flush() {
     if (_indices.empty()) return;
     _device.Draw(_vertices, _indices, _atlas);
+    ++_calls;
     _vertices.clear();
     _indices.clear();
 }
 
 void Painter::Blur(float radius) {
     Flush();
-    _device.Blur(radius * _placement.alpha);
+    const float blurred = radius * _placement.alpha;
+    AddPiece(Digest(kEmptyDigest, std::bit_cast<std::uint32_t>(blurred)), {Vec2(0), _targetPixels}, true);
+    _device.Blur(blurred);
+    ++_calls;
 }
 
 void Painter::DrawPreview(const Rect& rect, Preview preview) {
@@ -268,7 +323,11 @@ void Painter::DrawPreview(const Rect& rect, Preview preview) {
         pixelClip = Rect{ToPixels(_canvasToClip, _placement.clip->min), ToPixels(_canvasToClip, _placement.clip->max)};
     }
     Flush();
+    Rect pixels{preview.area.min / toScreen, preview.area.max / toScreen};
+    if (pixelClip) pixels = pixels.Intersection(*pixelClip);
+    AddPiece(DigestOf(preview, pixelClip), pixels, false);
     _device.DrawPreview(preview, pixelClip);
+    ++_calls;
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/core/color.hpp"
 #include "engine/core/math.hpp"
 #include "engine/ui/paint/atlas.hpp"
+#include "engine/ui/paint/painted_pieces.hpp"
 #include "engine/ui/paint/placement.hpp"
 
 namespace engine {
@@ -78,6 +79,12 @@ public:
     void BeginFrame(Vec2 targetPixels);
     /// `scale` is the screen units to a unit of an unscaled graphic.
     void BeginCanvas(const Mat4& canvasToClip, float scale);
+    /// What follows is painted for this owner, such as a graphic.
+    void BeginItem(const void* owner) { _owner = owner; }
+    /// What each owner painted since the frame began, in order.
+    std::vector<PaintedPiece> TakePieces() { return std::move(_pieces); }
+    /// How often the atlas has been cleared, which moves every picture.
+    int AtlasClears() const { return _atlasClears; }
     /// Sets the space of the calls that follow. False when nothing in it can be seen.
     bool Place(const Placement& placement);
     /// Sends what has been painted to the device.
@@ -117,6 +124,8 @@ public:
 private:
     AtlasRegion Store(const AtlasKey& key, const Bitmap& bitmap);
     void Emit(std::span<const PaintCorner> corners);
+    /// Ends the piece being painted, with what the device is about to do.
+    void AddPiece(std::uint64_t look, const Rect& pixels, bool blurs);
     Vec2 ToPixels(const Mat4& toClip, Vec2 point) const;
 
     PaintDevice& _device;
@@ -125,6 +134,10 @@ private:
     std::optional<int> _framesSinceAtlasFilled;
     std::vector<PaintVertex> _vertices;
     std::vector<std::uint32_t> _indices;
+    const void* _owner = nullptr;
+    std::vector<PaintedPiece> _pieces;
+    int _calls = 0;  // to the device in this frame
+    int _atlasClears = 0;
 
     Vec2 _targetPixels{1};
     Mat4 _canvasToClip{1};

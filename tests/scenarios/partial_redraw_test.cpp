@@ -1,0 +1,101 @@
+#include "engine/render/renderer.hpp"
+#include "puzzle/boosters/boosters_logic.hpp"
+#include "puzzle/splitting/clickable_split.hpp"
+#include "puzzle/splitting/split_items_manager.hpp"
+#include "scenarios/hud_scenario.hpp"
+
+#include <GLES3/gl3.h>
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+// Large enough that what changes is a small part of the picture, small enough to be read quickly.
+constexpr gpu::Size kSize{270, 480};
+
+/// The dearest moments of a level, each drawn in part frame after frame and compared with the same frame drawn whole.
+class PartialRedraw : public HudScenario {
+protected:
+    void SetUp() override {
+        const std::string stack = LevelEntry{"box-stack"}.ToString();
+        const std::string bar = Block(2, 1, 1);
+        ProvideLevel("3_3_6", {stack, stack, bar, bar, bar, bar}, /*copies=*/8);
+    }
+
+    void Start(int quality) {
+        LaunchPuzzle(R"("ClientFeature": false, "GameMeta": true, "SplittableItems": true)");
+        Run(fmt::format("pref Zarnik.Quarnel.QualityTuner.QualityLevel {}", quality));
+        Run("save Level 6");
+        Run("save Gold 1000");
+        for (int booster = 1; booster <= 3; ++booster) Run(fmt::format("pref Booster{}Tutorial 1", booster));
+        Game().GetHost().Graphics();
+    }
+
+    static Pixels Drawn() {
+        Renderer& renderer = Service<Renderer>();
+        renderer.DrawFrame(kSize);
+        Pixels pixels{renderer.TargetSize(), std::vector<std::uint8_t>(std::size_t{4} * kSize.x * kSize.y)};
+        glReadPixels(0, 0, kSize.x, kSize.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+        return pixels;
+    }
+
+    /// Steps and draws every frame for that long, and compares every few with the same frame drawn whole.
+    void Compare(double seconds, std::string_view moment) {
+        SCOPED_TRACE(moment);
+        constexpr int kEvery = 5;
+        const int frames = static_cast<int>(seconds / Game().StepSeconds());
+        for (int frame = 0; frame < frames; ++frame) {
+            Game().Step();
+            const Pixels partly = Drawn();
+            if (frame % kEvery != 0) continue;
+            const int triangles = Service<Renderer>().Stats().triangles;
+            Service<Renderer>().Forget();
+            const Pixels whole = Drawn();
+            ASSERT_TRUE(partly.rgba == whole.rgba) << "frame " << frame;
+            if (triangles < Service<Renderer>().Stats().triangles) ++_partial;
+        }
+    }
+
+    /// Buys a booster, which opens it.
+    void Buy(const char* booster) {
+        Click(booster);
+        Click("InGameBoostersUIManager.OnClickBuyBooster");
+        Wait(0.3);
+    }
+
+    int _partial = 0;
+};
+
+TEST_F(PartialRedraw, EachMomentDrawnInPartIsTheFrameDrawnWhole) {
+    for (const int quality : {2, 4}) {
+        SCOPED_TRACE(quality);
+        _partial = 0;
+        Start(quality);
+        Compare(3, "the level slides in");
+        Hand().WaitUntilPlayable();
+        Drawn();
+        Drawn();
+
+        SplitItemsManager::Instance()->ShowButton();
+        Compare(2, "the carpenter comes and saws");
+        Find<ClickableSplit>()->HideCharacter();
+        Compare(1.5, "the carpenter leaves");
+
+        Buy("InGameBoostersUIManager.OnClickBooster1");
+        Game().Tap(*PickPoint(*ItemAt(2)));
+        Compare(3.6, "the crunch");
+
+        // The crunched package, which is in view.
+        const Item fitted = ItemAt(2);
+        Buy("InGameBoostersUIManager.OnClickBooster2");
+        Game().Tap(*PickPoint(*fitted));
+        Compare(3.5, "the auto-fit flies in and lands");
+        EXPECT_TRUE(fitted->isCheLi);
+        EXPECT_GT(_partial, 10) << "frames are drawn in part";
+        Quit();
+    }
+}
+
+}  // namespace
+}  // namespace playtest
