@@ -137,8 +137,8 @@ TEST_F(Splitting, TheOfferSkipsTheJobsNextToTheLastOneOnEitherSide) {
     ProvideLevel("3_1_2", {Block(3, 1, 1), stack, stack}, /*copies=*/8);
     constexpr int kLastOffer = 5;
     // Customers offer jobs in any order, so a job below the last offer is as far from it as one above.
-    for (const auto& [level, isOffered] : {std::pair(3, true), std::pair(4, false), std::pair(5, false),
-                                           std::pair(6, false), std::pair(7, true)}) {
+    for (const auto& [level, isOffered] :
+         {std::pair(3, true), std::pair(4, false), std::pair(5, false), std::pair(6, false), std::pair(7, true)}) {
         SCOPED_TRACE(fmt::format("level {}", level));
         Start(level, R"("GameMeta": false)");
         Run(fmt::format("pref LastLevelShownSplit {}", kLastOffer));
