@@ -160,8 +160,8 @@ std::optional<Int3> InputManager::LandingOfFirstDrag(const ItemData& item, Vec2 
         IsScrollFirst() ? CellsOfScrollFirstDrag(from, BendOfFirstDrag(from), to) : CellsOfDrag(from, to);
     if (!cells) return std::nullopt;
 
-    // As the drag moves it, from the truck's front corner. The truck holds only fixed items before a first drag, and
-    // those stand on the floor, so the way there does not change where it settles.
+    // As the drag moves it, from the truck's front corner. Before a first drag the truck holds little more than fixed
+    // items, which stand on the floor, so the way there seldom changes where it settles.
     const Int3 corner(
         RoundToInt(KeepInside(basePoint.x + cells->x, basePoint.x, level.xxxx, item.width) - basePoint.x), 0,
         RoundToInt(KeepInside(basePoint.z + cells->z, basePoint.z, level.zzzz, item.length) - basePoint.z));

@@ -99,13 +99,18 @@ bool TutorialHint::Aim(const SceneData& level) {
 }
 
 std::optional<TutorialHint::DragAim> TutorialHint::AimDrag(const SceneData& level, Handle<ItemData> item, Vec2 press) {
+    std::erase_if(_aims, [](const AimedItem& aimed) { return !aimed.item; });
     const auto known = std::ranges::find_if(_aims, [&](const AimedItem& aimed) { return aimed.item == item; });
-    if (known != _aims.end() && known->press == press) return known->aim;
+    const std::vector<Int3> cubes = item->Offsets();
+    const int taken = level.sceneBox.CountOccupied(level.offsetYY);
+    if (known != _aims.end() && known->press == press && known->cubes == cubes && known->taken == taken) {
+        return known->aim;
+    }
     const std::optional<DragAim> aim = FindDragAim(level, *item, press);
     if (known != _aims.end()) {
-        *known = {item, press, aim};
+        *known = {item, press, cubes, taken, aim};
     } else {
-        _aims.push_back({item, press, aim});
+        _aims.push_back({item, press, cubes, taken, aim});
     }
     return aim;
 }

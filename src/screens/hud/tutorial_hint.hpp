@@ -53,7 +53,8 @@ private:
 
         bool IsOverRing() const { return release == ring; }
     };
-    /// Remembered while the item stays put, since finding it plays many drags through.
+    /// Remembered while the item stays put and unturned and the truck holds as much, since finding it plays many
+    /// drags through.
     std::optional<DragAim> AimDrag(const SceneData& level, engine::Handle<ItemData> item, engine::Vec2 press);
     static std::optional<DragAim> FindDragAim(const SceneData& level, const ItemData& item, engine::Vec2 press);
     std::optional<engine::Vec2> FindItemPoint(const SceneData& level) const;
@@ -62,6 +63,9 @@ private:
     struct AimedItem {
         engine::Handle<ItemData> item;
         engine::Vec2 press;
+        std::vector<engine::Int3> cubes;
+        /// Occupied cells.
+        int taken = 0;
         std::optional<DragAim> aim;
     };
     std::vector<AimedItem> _aims;
