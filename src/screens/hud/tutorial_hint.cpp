@@ -41,6 +41,10 @@ constexpr float kMisjudgement = 0.15F;
 /// Or this many pixels beside its end, where the way is only as long as the drag needs.
 constexpr float kReleaseSlack = 15;
 constexpr std::array kStretches{1.0F, 1.15F, 1.3F, 1.45F};
+/// A drag begins once the finger has risen 40 pixels, so the row by the doors takes a rise short of 50; the
+/// scroll-first controls count some of the rise before the item is lifted too.
+constexpr std::array kFirstRowRises{45.0F, 35.0F, 25.0F};
+constexpr float kFirstRowSlack = 4;
 
 /// The cells for a first item, from the cab towards the doors and, in each row, the sides first: there the truck's
 /// walls stop an item that is dragged a little too far.
@@ -141,9 +145,17 @@ std::optional<TutorialHint::DragAim> TutorialHint::FindDragAim(const SceneData& 
     // their way may be longer.
     for (const Int3 cell : cells) {
         const Vec2 needed = (Vec2(cell.x, cell.z) + 0.5F) * static_cast<float>(InputManager::kPixelsPerCell);
+        const bool isFirstRow = cell.z == 0;
+        std::vector<Vec2> releases;
         for (const float stretch : kStretches) {
-            const Vec2 release = bend + needed * stretch;
-            const Vec2 slack(kReleaseSlack);
+            if (!isFirstRow) {
+                releases.push_back(bend + needed * stretch);
+                continue;
+            }
+            for (const float rise : kFirstRowRises) releases.push_back(bend + Vec2(needed.x * stretch, rise));
+        }
+        const Vec2 slack(kReleaseSlack, isFirstRow ? kFirstRowSlack : kReleaseSlack);
+        for (const Vec2 release : releases) {
             if (landsIn(cell, release) && landsIn(cell, release + slack) && landsIn(cell, release - slack)) {
                 return DragAim{bend, release, OnScreen(input.basePoint + Vec3(cell) + foot)};
             }
