@@ -28,7 +28,7 @@ struct Milestone {
 
 // Customers offer any of the main levels with equal chance, from a player's first job on. So most of the table stays
 // small, the middle grows slowly and only the last tenth or so is large: a new player meets a big job now and then.
-constexpr Milestone kRamp[] = {{1, 0}, {10, 14}, {80, 30}, {118, 52}, {kMainLevels, 88}};
+constexpr Milestone kRamp[] = {{1, 0}, {10, 10}, {90, 26}, {120, 50}, {kMainLevels, 88}};
 // A breather, a climb with a dip, and a peak. Seven does not divide the period of the fixed items.
 constexpr int kWave[] = {-18, -9, 0, -6, 4, 9, 14};
 
