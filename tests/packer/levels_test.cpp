@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <numeric>
 #include <set>
 #include <sstream>
 
@@ -113,6 +114,25 @@ TEST_F(LevelsTest, TheTablesHoldTheIdsThatTheGameAsksFor) {
     EXPECT_EQ(ids[kSimpleOnboardingTable], upTo(12));
     EXPECT_EQ(ids[kHardOnboardingTable], upTo(3));
     EXPECT_EQ(ids[kVarietyTable], (std::vector{1, 2, 3, 4, 5, 6, 7, 8, 51, 52, 53, 54, 55, 56, 57, 58}));
+}
+
+TEST_F(LevelsTest, ARandomMainLevelIsMostlySmallWhileTheIdsStillGrowHarder) {
+    std::vector<int> counts;
+    for (const committed::Level& level : levels) {
+        if (level.table == kMainTable) counts.push_back(level.itemCount);
+    }
+    const auto share = [&](auto is) { return std::ranges::count_if(counts, is) / static_cast<double>(counts.size()); };
+    EXPECT_GE(share([](int count) { return count <= 14; }), 0.5);
+    EXPECT_LE(share([](int count) { return count >= 20; }), 0.2);
+
+    // Played in order without customers, each third is larger than the one before.
+    const auto third = std::ssize(counts) / 3;
+    const auto meanOf = [&](int part) {
+        const auto begin = counts.begin() + part * third;
+        return std::accumulate(begin, begin + third, 0) / static_cast<double>(third);
+    };
+    EXPECT_LT(meanOf(0), meanOf(1));
+    EXPECT_LT(meanOf(1), meanOf(2));
 }
 
 TEST_F(LevelsTest, ShelvesAreVariedAndEveryItemIsMet) {

@@ -121,7 +121,7 @@ Vec2 TailTipOf(const Object& step) {
     return *ScreenPointOf(*tail, {rect.Center().x, rect.min.y});
 }
 
-TEST_F(Boosters, EachFirstUseCardPointsAtWhatItAsksForAndNamesItsOwnNextStep) {
+TEST_F(Boosters, EachFirstUseCardPointsAtWhatItAsksForAndItsHandTapsItAndNamesItsOwnNextStep) {
     std::set<std::string> nextSteps;
     // Each launch introduces the next one, since the card before was shown at the launch before.
     for (const char* booster : {kCrunch, kAutoFit, kRoof}) {
@@ -133,7 +133,9 @@ TEST_F(Boosters, EachFirstUseCardPointsAtWhatItAsksForAndNamesItsOwnNextStep) {
         EXPECT_NEAR(tip.x, button.x, 40) << booster;
         EXPECT_LT(tip.y, MiddleOf(*card.step1).y) << booster;
 
-        Click(booster);
+        // Where the hand taps.
+        Run(fmt::format("shot /tmp/teach/booster{}.png", nextSteps.size()));
+        Game().Tap(Vec2(card.buttonPanel->Position()));
         Wait(0.5);
         ASSERT_TRUE(card.step2->IsActive()) << booster;
         const Vec2 next = TailTipOf(*card.step2);

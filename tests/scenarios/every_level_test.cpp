@@ -8,7 +8,7 @@ namespace {
 /// A run of one table's levels, short enough for many to go side by side.
 struct Shard {
     const char* table;
-    const char* flag;
+    const char* tableFlag;
     int first;
     int last;
 };
@@ -18,18 +18,26 @@ std::vector<Shard> Shards() {
                               {"HardOnboardingLevelInfoJsonData", "OnboardingHard", 1, 3},
                               {"CarVarietyLevelData", "CarDiversity", 1, 8},
                               {"CarVarietyLevelData", "CarDiversity", 51, 58}};
-    // The controls take turns.
-    constexpr std::array kControls{"RotateButton", "BetterControls", "AddRemoveItem"};
-    for (int first = 1; first <= 139; first += 10) {
-        shards.push_back({"LevelInfoJsonData", kControls.at(first / 10 % 3), first, std::min(first + 9, 139)});
-    }
+    for (int first = 1; first <= 139; first += 10)
+        shards.push_back({"LevelInfoJsonData", "", first, std::min(first + 9, 139)});
     return shards;
 }
 
-class EveryLevel : public PuzzleScenario, public testing::WithParamInterface<Shard> {};
+/// Each kind of controls plays every level. The turn button comes with the standard ones, since it changes the
+/// order of the first level's shelf.
+struct Controls {
+    const char* name;
+    const char* flags;
+};
+constexpr std::array kControls{Controls{"Standard", R"("RotateButton": true)"},
+                               Controls{"BetterControls", R"("BetterControls": true)"},
+                               Controls{"AddRemoveItem", R"("AddRemoveItem": true)"}};
+
+class EveryLevel : public PuzzleScenario, public testing::WithParamInterface<std::tuple<Shard, Controls>> {};
 
 TEST_P(EveryLevel, IsFilledCompletelyByPointer) {
-    const auto& [table, flag, first, last] = GetParam();
+    const auto& [shard, controls] = GetParam();
+    const auto& [table, tableFlag, first, last] = shard;
     // The easy levels are drawn by chance in play, so here the truck-variety table serves their ids directly.
     const std::string address = "Assets/_Game/Content/Environment/scene1.template.json";
     Json settings = Json::Parse(Files::Read(address).value(), Json::Comments::Allow);
@@ -38,7 +46,7 @@ TEST_P(EveryLevel, IsFilledCompletelyByPointer) {
 
     for (int id = first; id <= last; ++id) {
         SCOPED_TRACE(fmt::format("level {}", id));
-        Play(id, fmt::format(R"("{}": true)", flag));
+        Play(id, *tableFlag ? fmt::format(R"("{}": true, {})", tableFlag, controls.flags) : controls.flags);
         const SceneData& level = LevelInPlay();
         ASSERT_EQ(std::pair(level.levelTable, level.sceneId), std::pair(std::string(table), id));
 
@@ -49,9 +57,13 @@ TEST_P(EveryLevel, IsFilledCompletelyByPointer) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, EveryLevel, testing::ValuesIn(Shards()), [](const auto& shard) {
-    return fmt::format("{}_{}_to_{}", shard.param.table, shard.param.first, shard.param.last);
-});
+INSTANTIATE_TEST_SUITE_P(Tables, EveryLevel,
+                         testing::Combine(testing::ValuesIn(Shards()), testing::ValuesIn(kControls)),
+                         [](const auto& param) {
+                             const Shard& shard = std::get<0>(param.param);
+                             return fmt::format("{}_{}_to_{}_{}", shard.table, shard.first, shard.last,
+                                                std::get<1>(param.param).name);
+                         });
 
 }  // namespace
 }  // namespace playtest

@@ -118,6 +118,21 @@ protected:
         }
     }
 
+    /// Puts each crunched item on the first column that has room for it under the roof, from the back.
+    void PackCrunched() {
+        const SceneData& level = LevelInPlay();
+        for (const Item& item : level.itemDataList) {
+            if (!item->isCrunched || item->isCheLi || !IsLevelPlayable()) continue;
+            for (int z = level.zzzz - 1; z >= 0 && !item->isCheLi; --z) {
+                for (int x = 0; x < level.xxxx && !item->isCheLi; ++x) {
+                    if (level.sceneBox.HasRoomFor(std::vector{Int3(x, level.yyyy - 1, z)}, level.yyyy)) {
+                        Hand().Place(item, x, z);
+                    }
+                }
+            }
+        }
+    }
+
     /// Empties the truck and packs it by the known solution. A popup may come up on the way, such as the app rater
     /// at a share of the level, and is closed as a player would.
     void WinLevel() {
@@ -129,9 +144,10 @@ protected:
             try {
                 EmptyTruck();
                 Hand().Solve();
+                // A crunched item has no place in the solution. Under the meta flow it still counts for what it was,
+                // once it is in, and the level may then be finished by hand.
+                PackCrunched();
                 if (Game().WaitUntil(isOver, kEndSeconds)) break;
-                // A crunched item has no place in the solution. Under the meta flow what is packed may be enough,
-                // and the level is finished by hand.
                 if (FindControl(kFinish)) {
                     Click(kFinish);
                     break;

@@ -131,6 +131,23 @@ TEST_F(Splitting, TheOfferStandsHalfAMinuteAndAnOfferMadeAsItLeavesStaysToo) {
     EXPECT_GT(carpenter.lastTimeEnabled, 0);
 }
 
+TEST_F(Splitting, TheOfferSkipsTheJobsNextToTheLastOneOnEitherSide) {
+    // Half the truck is full once the block is in, with both stacks still on the shelf.
+    const std::string stack = LevelEntry{"box-stack"}.ToString();
+    ProvideLevel("3_1_2", {Block(3, 1, 1), stack, stack}, /*copies=*/8);
+    constexpr int kLastOffer = 5;
+    // Customers offer jobs in any order, so a job below the last offer is as far from it as one above.
+    for (const auto& [level, isOffered] :
+         {std::pair(3, true), std::pair(4, false), std::pair(5, false), std::pair(6, false), std::pair(7, true)}) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        Start(level, R"("GameMeta": false)");
+        Run(fmt::format("pref LastLevelShownSplit {}", kLastOffer));
+        Hand().Place(ItemAt(0), 0, 0);
+        EXPECT_EQ(Manager().HasShownButtonInLevel, isOffered);
+        EXPECT_EQ(Run("pref LastLevelShownSplit").At("value").AsInt(), isOffered ? level : kLastOffer);
+    }
+}
+
 TEST_F(Splitting, AGoldenItemThatIsSplitIsMissedAndTakesItsMarkerAlong) {
     // The third level gilds the last of a short shelf: here the stack.
     ProvideLevel("3_3_6", {Block(2, 1, 1), LevelEntry{"box-stack"}.ToString()}, /*copies=*/3);

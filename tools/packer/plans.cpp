@@ -26,8 +26,9 @@ struct Milestone {
     int effort;
 };
 
-// Steep at first, so that a new player soon meets a proper truck.
-constexpr Milestone kRamp[] = {{1, 0}, {10, 22}, {40, 50}, {kMainLevels, 88}};
+// Customers offer any of the main levels with equal chance, from a player's first job on. So most of the table stays
+// small, the middle grows slowly and only the last tenth or so is large: a new player meets a big job now and then.
+constexpr Milestone kRamp[] = {{1, 0}, {10, 10}, {90, 26}, {120, 50}, {kMainLevels, 88}};
 // A breather, a climb with a dip, and a peak. Seven does not divide the period of the fixed items.
 constexpr int kWave[] = {-18, -9, 0, -6, 4, 9, 14};
 

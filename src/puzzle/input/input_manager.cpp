@@ -25,8 +25,6 @@ namespace {
 constexpr float kPickDistance = 10000;
 constexpr float kFullShelfItems = 25;
 constexpr float kCoastEndPixels = 2;
-/// With the scroll-first controls, rising by this share of the screen takes the item along.
-constexpr float kRiseShareForDrag = 0.1F;
 /// In cells. Each of a frame's two steps does half.
 constexpr float kScrollPerWheelNotch = 1.5F;
 

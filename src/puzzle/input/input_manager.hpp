@@ -2,6 +2,8 @@
 
 #include "foundation/singletons/persistent_singleton.hpp"
 
+#include <optional>
+
 class ItemData;
 
 /// Turns the pointer into the puzzle's moves: dragging and dropping an item, scrolling the shelf, and tapping an item
@@ -17,6 +19,8 @@ public:
     static constexpr int kPixelsPerCell = 50;
     /// The shelf lies below this share of the screen's height, and the truck above it.
     static constexpr float kShelfShare = 0.35F;
+    /// With the scroll-first controls, rising by this share of the screen takes the item along.
+    static constexpr float kRiseShareForDrag = 0.1F;
 
     /// At each start of the puzzle scene. Input is off until a level is ready.
     void Init();
@@ -31,6 +35,15 @@ public:
 
     /// The grid's origin in the world, set when a level starts.
     engine::Vec3 basePoint{0};
+
+    /// The cell in which a shelf item comes to rest when the pointer presses it at `from`, goes evenly by way of
+    /// `BendOfFirstDrag` to `to` in a second and lets go, under the controls in play. None when that would not lift it,
+    /// or would turn it first. Since dragging is relative, that is seldom the cell under `to`; the hints show a
+    /// newcomer this.
+    std::optional<engine::Int3> LandingOfFirstDrag(const ItemData& item, engine::Vec2 from, engine::Vec2 to) const;
+    /// With the scroll-first controls, straight up until the item is lifted: a sideways move before that would slide
+    /// the shelf under the finger. With the others, the press itself.
+    engine::Vec2 BendOfFirstDrag(engine::Vec2 from) const;
 
 private:
     void OnUpdate() override { Step(); }
@@ -61,6 +74,8 @@ private:
     void RestartDragAtItem(engine::Int3 offset);
     void ResetDrop();
     void ItemDragRelease();
+    std::optional<engine::Int3> CellsOfDrag(engine::Vec2 from, engine::Vec2 to) const;
+    static std::optional<engine::Int3> CellsOfScrollFirstDrag(engine::Vec2 from, engine::Vec2 lifted, engine::Vec2 to);
 
     // Shares of the screen.
     float maxScreenFractionForTap = 1.0F / 27;

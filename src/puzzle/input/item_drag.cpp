@@ -11,6 +11,8 @@
 #include "puzzle/level/gameplay_controller.hpp"
 #include "puzzle/level/scene_data.hpp"
 
+#include <cmath>
+
 using namespace engine;
 
 namespace {
@@ -19,6 +21,13 @@ namespace {
 /// controls, by this share of the screen.
 constexpr float kPullOutCells = 5;
 constexpr float kPullOutShare = 0.1F;
+/// The scroll-first controls count a drag's pixels in frames, so where it ends depends on the finger's pace. The
+/// hints' hand takes a second from the press to the release.
+constexpr float kFramesOfFirstDrag = 60;
+/// The scroll's origin trails a finger by about so many frames of its travel.
+constexpr float kTrailOfScrollInFrames = 1.3F;
+/// Pixels sideways for each pixel up beyond which that count is too fine to foresee.
+constexpr float kSteepestSideways = 1.3F;
 
 SceneData& Level() { return *GameplayController::instance().sceneData; }
 
@@ -141,4 +150,62 @@ void InputManager::ItemDragRelease() {
     AudioManager::instance().Haptic(HapticPreset::HeavyImpact);
     const bool isShowingAd = Brelkit::IsInterstitialAvailable(true) && TryDropInterstitial();
     if (!isShowingAd) TryDropAppRater();
+}
+
+std::optional<Int3> InputManager::LandingOfFirstDrag(const ItemData& item, Vec2 from, Vec2 to) const {
+    const SceneData& level = Level();
+    const int depth = item.length + 1;
+    if (depth > level.zzzz && depth <= level.xxxx) return std::nullopt;
+    const std::optional<Int3> cells =
+        IsScrollFirst() ? CellsOfScrollFirstDrag(from, BendOfFirstDrag(from), to) : CellsOfDrag(from, to);
+    if (!cells) return std::nullopt;
+
+    // As the drag moves it, from the truck's front corner. Before a first drag the truck holds little more than fixed
+    // items, which stand on the floor, so the way there seldom changes where it settles.
+    const Int3 corner(
+        RoundToInt(KeepInside(basePoint.x + cells->x, basePoint.x, level.xxxx, item.width) - basePoint.x), 0,
+        RoundToInt(KeepInside(basePoint.z + cells->z, basePoint.z, level.zzzz, item.length) - basePoint.z));
+    std::vector<Int3> onFloor = item.Offsets();
+    for (Int3& cell : onFloor) cell += corner;
+    return Int3(corner.x, level.sceneBox.DropHeight(onFloor, 0), corner.z);
+}
+
+std::optional<Int3> InputManager::CellsOfDrag(Vec2 from, Vec2 to) const {
+    const Vec2 travel = to - from;
+    const Vec2 length = glm::abs(travel);
+    const bool sidewaysDrags = PreLoader::abTestsConfig->BetterControls && from.y / kScreenSize.y > kShelfShare;
+    // Otherwise a sideways move that comes first makes it a scroll.
+    const bool risesFirst =
+        length.y >= minVertDistForDragItem && length.x * minVertDistForDragItem < minHorDistForHorScroll * length.y;
+    const bool drags = risesFirst || (sidewaysDrags && length.x >= minHorDistForHorScroll);
+    if (!drags) return std::nullopt;
+    return Int3(Vec3(travel.x, 0, travel.y)) / kPixelsPerCell;
+}
+
+Vec2 InputManager::BendOfFirstDrag(Vec2 from) const {
+    if (!IsScrollFirst()) return from;
+    // It scrolls until the finger leaves the shelf or has risen far enough, and then drags from there.
+    const float shelfTop = kShelfShare * kScreenSize.y;
+    return {from.x, from.y > shelfTop ? from.y : std::min(from.y + kRiseShareForDrag * kScreenSize.y, shelfTop)};
+}
+
+std::optional<Int3> InputManager::CellsOfScrollFirstDrag(Vec2 from, Vec2 lifted, Vec2 to) {
+    // Frame by frame: each cell begins the count of pixels afresh on both axes, and the frame after once more. On a
+    // way much more sideways than up, the cells into the truck then hang on single frames.
+    const Vec2 way = to - lifted;
+    if (way.y * kSteepestSideways <= std::abs(way.x)) return std::nullopt;
+    const float pace = (glm::distance(from, lifted) + glm::length(way)) / kFramesOfFirstDrag;
+    const int frames = std::max(1, RoundToInt(glm::length(way) / pace));
+    Int3 cells(0);
+    // The scroll's origin trails the finger when the item is lifted, and the drag counts that too.
+    Vec2 counted(0, kTrailOfScrollInFrames * pace);
+    for (int frame = 1; frame <= frames; ++frame) {
+        counted += way / static_cast<float>(frames);
+        const Int3 offset = Int3(Vec3(counted.x, 0, counted.y)) / kPixelsPerCell;
+        if (offset == Int3(0)) continue;
+        cells += offset;
+        counted = Vec2(0);
+        ++frame;
+    }
+    return cells;
 }

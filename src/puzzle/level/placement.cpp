@@ -19,6 +19,7 @@
 #include "puzzle/truck/car_data.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 
 using namespace engine;
 
@@ -197,7 +198,8 @@ void SceneData::OfferSplit() const {
     const auto splittable = std::ranges::count_if(
         itemDataList, [](Item item) { return !item->isCheLi && item->GetObject().Get<SplittableItem>(); });
     const int lastOffer = Service<Preferences>().GetInt(kLastSplitOfferKey);
-    if (splittable < kFewestSplittable || lastOffer > levelId - kLevelsBetweenSplitOffers) return;
+    // Customers offer levels in any order, so the last offer keeps away the levels next to it on both sides.
+    if (splittable < kFewestSplittable || std::abs(levelId - lastOffer) < kLevelsBetweenSplitOffers) return;
     Service<Preferences>().SetInt(kLastSplitOfferKey, levelId);
     splitting->HasShownButtonInLevel = true;
     splitting->ShowButton();

@@ -4,11 +4,13 @@
 #include "engine/scene/component.hpp"
 
 #include <optional>
+#include <vector>
 
 namespace engine {
 class CanvasGroup;
 }
 
+class ItemData;
 class SceneData;
 
 /// Keeps a hint's hand on the real thing: an item that is in view, and the truck that it goes to. It fades away
@@ -33,7 +35,7 @@ public:
     engine::Handle<engine::Object> hand;
     /// How far the hand is on its way to the truck, from 0 to 1.
     float progress = 0;
-    /// Its children are spread along that way.
+    /// Its children are spread along that way, but for the last: the ring, over the cell where the item goes.
     engine::Handle<engine::Object> trail;
 
 private:
@@ -42,8 +44,31 @@ private:
 
     /// False when the lesson cannot be practised now.
     bool Aim(const SceneData& level);
+    /// Screen points: where the hand's way turns, where it lets go, and the floor of the cell in which that drag
+    /// really puts the item.
+    struct DragAim {
+        engine::Vec2 bend;
+        engine::Vec2 release;
+        engine::Vec2 ring;
+
+        bool IsOverRing() const { return release == ring; }
+    };
+    /// Remembered while the item stays put and unturned and the truck holds as much, since finding it plays many
+    /// drags through.
+    std::optional<DragAim> AimDrag(const SceneData& level, engine::Handle<ItemData> item, engine::Vec2 press);
+    static std::optional<DragAim> FindDragAim(const SceneData& level, const ItemData& item, engine::Vec2 press);
     std::optional<engine::Vec2> FindItemPoint(const SceneData& level) const;
-    void LeadTo(engine::Vec2 screenPoint) const;
+    void LeadTo(DragAim aim) const;
+
+    struct AimedItem {
+        engine::Handle<ItemData> item;
+        engine::Vec2 press;
+        std::vector<engine::Int3> cubes;
+        /// Occupied cells.
+        int taken = 0;
+        std::optional<DragAim> aim;
+    };
+    std::vector<AimedItem> _aims;
 };
 
 ENUM_NAMES(TutorialHint::Lesson, Drag, Turn, Scroll)
