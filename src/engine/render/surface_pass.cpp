@@ -16,8 +16,8 @@ namespace {
 constexpr float kOutlineLift = 0.45F;
 // Shadows fade out over this last share of their distance.
 constexpr float kShadowFade = 0.12F;
-// Ground and walls cover most pixels. From this size on it pays to draw flat faces apart, lit once each; but not where
-// only a part of the picture is drawn, a band or a changed rectangle, and the model shows less than this share of it.
+// Ground and walls cover most pixels. From this size on it pays to draw flat faces apart, lit once each; but not when the
+// model shows less than this share of the picture, where the second call costs more than the lighting it saves.
 constexpr float kLargeModel = 8;
 constexpr float kLargeShare = 0.3F;
 
@@ -245,11 +245,12 @@ bool SurfacePass::Unseen(const Bounds& extent, const Mat4& toClip) const {
 }
 
 bool SurfacePass::CoversMuch(const Bounds& bounds, const Mat4& worldToClip) const {
-    if (!_seen) return true;
+    // Measured against the whole picture, not the part drawn now, so that a part drawn anew is lit exactly as the whole.
     const std::optional<Rect> covered = Covered(bounds, worldToClip);
     if (!covered) return true;
-    const Rect shown = covered->Intersection(*_seen);
-    return !shown.IsEmpty() && shown.Size().x * shown.Size().y > kLargeShare * _seen->Size().x * _seen->Size().y;
+    const Rect picture{Vec2(-1), Vec2(1)};
+    const Rect shown = covered->Intersection(picture);
+    return !shown.IsEmpty() && shown.Size().x * shown.Size().y > kLargeShare * picture.Size().x * picture.Size().y;
 }
 
 SurfacePass::Uploaded& SurfacePass::Find(const std::shared_ptr<const Mesh>& mesh) {
