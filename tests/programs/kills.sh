@@ -79,7 +79,9 @@ check() {
         fail "no start after $what"
     [[ $(grep -c '^{"ok":true' <<<"$answers") == 11 ]] || fail "$what: $answers"
     grep -q '"exceptions":0' <<<"$answers" || fail "$what: an exception after the start"
-    ! grep -qi 'set aside\|\[error\]' "$scratch/check.log" || fail "$what: $(grep -i 'set aside\|\[error\]' "$scratch/check.log")"
+    # The start brings a counter left behind up to the level, and says so: a frame torn in two.
+    local damage='set aside\|\[error\]\|is ahead of'
+    ! grep -qi "$damage" "$scratch/check.log" || fail "$what: $(grep -i "$damage" "$scratch/check.log")"
 
     local lines
     mapfile -t lines <<<"$answers"

@@ -102,6 +102,8 @@ TEST_F(MetaFlow, AWinsStarsJoinTheRaceWithTheLevelSoThatAQuitDuringTheCelebratio
     Restart();
     WaitForScene("MainMenu");
     EXPECT_EQ(Record().leaderboardScore, stars);
+    // Kept under the number of levels won before it.
+    EXPECT_EQ(Service<Preferences>().GetInt("StarsForLevel2"), stars);
 
     EnterLevel();
     WinLevel();

@@ -53,6 +53,7 @@ constexpr std::array kRoadToALevel{
     "GiftPanal.OnClickExitGiftPanal",
     "GiftPanal.OnClickOpenGift",
     "GetAnotherFurniturePopup.OnClickClosePopup",
+    "RoomClearScreen.OnclickOpenGift",
     "HomeNavBarScreen.OnClickLoadGameScene",
     "menu.home",
     "HomeDecorationManager.OnClickOpenPackage",

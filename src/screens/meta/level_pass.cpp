@@ -80,7 +80,7 @@ void LevelPass::CountUpCoins(int coins) {
 void LevelPass::RecordStars() const {
     auto& preferences = Service<Preferences>();
     const int levelNumber = preferences.GetInt(kLevelNumberKey);
-    preferences.SetInt("StarsForLevel" + std::to_string(levelNumber), starsNumber);
+    StoreLevelStars(starsNumber);
     preferences.SetInt("SavedLevel", 0);
     Brelkit::TrackCustomEvent("stars_earned",
                               {{"nb_stars", starsNumber}, {"source", "end_level"}, {"current_level", levelNumber + 1}});

@@ -22,6 +22,9 @@
 #include "screens/rewards/rv_button.hpp"
 #include "screens/shell/level_manager.hpp"
 
+#include <algorithm>
+#include <string>
+
 using namespace engine;
 using Game::EffectsPanel;
 using Option = Game::SettingsManager::Option;
@@ -113,7 +116,13 @@ void UIGameManager::AddStar(Vec3 worldPosition) {
 }
 
 void UIGameManager::BankWin() {
+    StoreLevelStars(levelStars);
     _GameData->SaveLeaderBoardScore(SaturatingAdd(_GameData->GetLeaderBoardScore(), levelStars));
+}
+
+void StoreLevelStars(int stars) {
+    auto& preferences = Service<Preferences>();
+    preferences.SetInt("StarsForLevel" + std::to_string(preferences.GetInt(kLevelNumberKey)), std::max(stars, 1));
 }
 
 void UIGameManager::RemoveStar() { startsText->text = std::to_string(--levelStars); }

@@ -68,7 +68,8 @@ public:
     /// Earned since the scene started: a restart keeps them.
     int levelStars = 0;
 
-    /// The won level drives off: its stars join the race's score in that frame, and the race shows them climbing.
+    /// The won level drives off: its stars are kept and join the race's score in that frame, and the race shows them
+    /// climbing.
     void BankWin();
 
 private:
@@ -88,3 +89,6 @@ private:
 
 /// The preference that holds the number of levels won before the one in play.
 inline constexpr const char* kLevelNumberKey = "LevelNumber";
+/// Keeps a won level's stars under the number of levels won before it, as the level-complete screen shows them: at
+/// least one.
+void StoreLevelStars(int stars);
