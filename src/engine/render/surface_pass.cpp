@@ -16,8 +16,8 @@ namespace {
 constexpr float kOutlineLift = 0.45F;
 // Shadows fade out over this last share of their distance.
 constexpr float kShadowFade = 0.12F;
-// Ground and walls cover most pixels. From this size on it pays to draw flat faces apart, lit once each; but not when the
-// model shows less than this share of the picture, where the second call costs more than the lighting it saves.
+// Ground and walls cover most pixels. From this size on it pays to draw flat faces apart, lit once each; but not when
+// the model shows less than this share of the picture, where the second call costs more than the lighting it saves.
 constexpr float kLargeModel = 8;
 constexpr float kLargeShare = 0.3F;
 
@@ -245,7 +245,8 @@ bool SurfacePass::Unseen(const Bounds& extent, const Mat4& toClip) const {
 }
 
 bool SurfacePass::CoversMuch(const Bounds& bounds, const Mat4& worldToClip) const {
-    // Measured against the whole picture, not the part drawn now, so that a part drawn anew is lit exactly as the whole.
+    // Measured against the whole picture, not the part drawn now, so that a part drawn anew is lit exactly as the
+    // whole.
     const std::optional<Rect> covered = Covered(bounds, worldToClip);
     if (!covered) return true;
     const Rect picture{Vec2(-1), Vec2(1)};
