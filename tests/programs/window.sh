@@ -20,6 +20,8 @@ game=$!
 started+=("$game")
 await "the first frame" grep -q "Showing the game at" "$scratch/game.log"
 window=$(xdotool search --onlyvisible --name '^Snugload$')
+# Several megabytes come with it and the libraries of secure connections behind it.
+! grep -q libcurl "/proc/$game/maps" || fail "the HTTP library is loaded, though the game has not gone online"
 
 # In 700x480 the game takes the middle 270x480, a quarter of its own size.
 xdotool windowmove "$window" 0 0 windowsize "$window" 700 480

@@ -61,9 +61,9 @@ TEST_F(TruckScenario, TheFullestLevelStaysWithinTheDrawingBudget) {
     Hand().Solve(static_cast<int>(waiting) - 1);
     const Json stats = Run("stats");
     EXPECT_LE(stats.At("draws").AsInt(), 100);
-    // The street is merged in squares of 15 units, few enough draws for the bands of level 4, which takes in a little
-    // more of it beyond the view than squares of 10 did.
-    EXPECT_LE(stats.At("triangles").AsInt(), 82'000);
+    // The street is merged in squares of 15 units, few enough draws for the bands of level 4; a square merges only
+    // the models that have come into view.
+    EXPECT_LE(stats.At("triangles").AsInt(), 80'000);
 }
 
 /// The fullest level of the main table (the most items, then the largest truck) and the one with the largest truck (the

@@ -1,11 +1,15 @@
 #include "engine/platform/http.hpp"
 
+// Before the table of its calls.
+#include <curl/curl.h>
+
+#include "engine/platform/curl_library.hpp"
+
 #include "engine/core/frame_loop.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/http_exchange.hpp"
 
-#include <curl/curl.h>
 #include <iconv.h>
 
 #include <algorithm>
@@ -75,7 +79,7 @@ struct Http::Transfers {
 
     ~Transfers() {
         for (const Transfer& transfer : all) {
-            if (transfer.exchange) curl_multi_remove_handle(multi.get(), transfer.exchange->Native());
+            if (transfer.exchange) Curl().multiRemoveHandle(multi.get(), transfer.exchange->Native());
         }
     }
 
@@ -84,11 +88,12 @@ struct Http::Transfers {
     }
 
     void Advance() {
+        if (!multi) return;
         int count = 0;
-        curl_multi_perform(multi.get(), &count);
-        while (const CURLMsg* message = curl_multi_info_read(multi.get(), &count)) {
+        Curl().multiPerform(multi.get(), &count);
+        while (const CURLMsg* message = Curl().multiInfoRead(multi.get(), &count)) {
             Transfer* transfer = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            Curl().easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
             Finish(*transfer, message->data.result);
         }
     }
@@ -99,18 +104,17 @@ struct Http::Transfers {
         } catch (const HttpError&) {
             transfer.error = std::current_exception();
         }
-        curl_multi_remove_handle(multi.get(), transfer.exchange->Native());
+        Curl().multiRemoveHandle(multi.get(), transfer.exchange->Native());
         transfer.exchange.reset();
     }
 
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{nullptr, curl_multi_cleanup};
+    // Made by the first request, so that the library is loaded only by a game that goes online.
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{
+        nullptr, [](CURLM* multi) { return Curl().multiCleanup(multi); }};
     std::list<Transfer> all;
 };
 
 Http::Http() : _transfers(std::make_unique<Transfers>()) {
-    // Once for the process and never undone: the TLS library cannot be started a second time.
-    [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-    _transfers->multi.reset(curl_multi_init());
     Service<FrameLoop>().Add(Phase::Replies, [this] { CompleteFinished(); });
 }
 
@@ -120,9 +124,11 @@ Task<HttpResponse> Http::Send(HttpRequest request) {
     Transfers::Transfer& transfer = _transfers->all.emplace_back();
     try {
         if (Service<Device>().InFlightMode()) throw HttpError(HttpError::Kind::Network, "The device is offline");
+        if (!_transfers->multi) _transfers->multi.reset(Curl().multiInit());
+        if (!_transfers->multi) throw std::bad_alloc();
         transfer.exchange = std::make_unique<HttpExchange>(std::move(request));
-        curl_easy_setopt(transfer.exchange->Native(), CURLOPT_PRIVATE, &transfer);
-        curl_multi_add_handle(_transfers->multi.get(), transfer.exchange->Native());
+        Curl().easySetopt(transfer.exchange->Native(), CURLOPT_PRIVATE, &transfer);
+        Curl().multiAddHandle(_transfers->multi.get(), transfer.exchange->Native());
     } catch (...) {
         transfer.error = std::current_exception();
     }
@@ -137,8 +143,8 @@ void Http::Wait(double seconds) {
     while (IsBusy()) {
         _transfers->Advance();
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Stopwatch::now());
-        if (_transfers->AnyFinished() || left.count() <= 0) return;
-        curl_multi_poll(_transfers->multi.get(), nullptr, 0, static_cast<int>(left.count()), nullptr);
+        if (_transfers->AnyFinished() || left.count() <= 0 || !_transfers->multi) return;
+        Curl().multiPoll(_transfers->multi.get(), nullptr, 0, static_cast<int>(left.count()), nullptr);
     }
 }
 

@@ -1,8 +1,12 @@
 #include "engine/platform/http_exchange.hpp"
 
+// Before the table of its calls.
+#include <curl/curl.h>
+
+#include "engine/platform/curl_library.hpp"
+
 #include "engine/platform/uri.hpp"
 
-#include <curl/curl.h>
 #include <fmt/core.h>
 #include <zlib.h>
 
@@ -90,21 +94,30 @@ struct Cookie {
 }  // namespace
 
 struct CookieJar::Share {
-    std::unique_ptr<CURLSH, decltype(&curl_share_cleanup)> handle{curl_share_init(), curl_share_cleanup};
+    // Made on first use, so that a jar alone does not load the library.
+    CURLSH* Get() {
+        if (!handle) {
+            handle.reset(Curl().shareInit());
+            if (!handle) throw std::bad_alloc();
+            Curl().shareSetopt(handle.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+        }
+        return handle.get();
+    }
+
+    std::unique_ptr<CURLSH, decltype(&curl_share_cleanup)> handle{
+        nullptr, [](CURLSH* share) { return Curl().shareCleanup(share); }};
 };
 
-CookieJar::CookieJar() : _share(std::make_unique<Share>()) {
-    curl_share_setopt(_share->handle.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
-}
+CookieJar::CookieJar() : _share(std::make_unique<Share>()) {}
 
 CookieJar::~CookieJar() = default;
 
 std::vector<std::pair<std::string, std::string>> CookieJar::CookiesFor(const Uri& server) const {
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), curl_easy_cleanup);
-    curl_easy_setopt(easy.get(), CURLOPT_SHARE, _share->handle.get());
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(Curl().easyInit(), Curl().easyCleanup);
+    Curl().easySetopt(easy.get(), CURLOPT_SHARE, _share->Get());
     curl_slist* first = nullptr;
-    curl_easy_getinfo(easy.get(), CURLINFO_COOKIELIST, &first);
-    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> lines(first, curl_slist_free_all);
+    Curl().easyGetinfo(easy.get(), CURLINFO_COOKIELIST, &first);
+    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> lines(first, Curl().slistFreeAll);
 
     std::vector<std::pair<std::string, std::string>> cookies;
     for (const curl_slist* line = lines.get(); line != nullptr; line = line->next) {
@@ -115,7 +128,9 @@ std::vector<std::pair<std::string, std::string>> CookieJar::CookiesFor(const Uri
 }
 
 HttpExchange::HttpExchange(HttpRequest request)
-    : _request(std::move(request)), _headers(nullptr, curl_slist_free_all), _easy(curl_easy_init(), curl_easy_cleanup) {
+    : _request(std::move(request)),
+      _headers(nullptr, Curl().slistFreeAll),
+      _easy(Curl().easyInit(), Curl().easyCleanup) {
     if (!_easy) throw std::bad_alloc();
     const std::optional<Uri> uri = Uri::Parse(_request.url);
     if (!uri) Refuse("The address is not a valid http or https address");
@@ -123,24 +138,24 @@ HttpExchange::HttpExchange(HttpRequest request)
     _host = uri->host;
 
     CURL* easy = _easy.get();
-    curl_easy_setopt(easy, CURLOPT_URL,
-                     uri->With(EscapeStrays(uri->path), EscapeStrays(uri->query)).ToString().c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    Curl().easySetopt(easy, CURLOPT_URL,
+                      uri->With(EscapeStrays(uri->path), EscapeStrays(uri->query)).ToString().c_str());
+    Curl().easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     // An id of ".." in a path must not lead to another resource.
-    curl_easy_setopt(easy, CURLOPT_PATH_AS_IS, 1L);
-    curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, _request.method.c_str());
-    curl_easy_setopt(easy, CURLOPT_NOBODY, _request.method == "HEAD" ? 1L : 0L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::lround(std::ceil(std::max(0.0, _request.timeoutSeconds) * 1000)));
+    Curl().easySetopt(easy, CURLOPT_PATH_AS_IS, 1L);
+    Curl().easySetopt(easy, CURLOPT_CUSTOMREQUEST, _request.method.c_str());
+    Curl().easySetopt(easy, CURLOPT_NOBODY, _request.method == "HEAD" ? 1L : 0L);
+    Curl().easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+    Curl().easySetopt(easy, CURLOPT_TIMEOUT_MS, std::lround(std::ceil(std::max(0.0, _request.timeoutSeconds) * 1000)));
     // A proxy from the environment could never reach a server on this machine.
-    if (_host == "127.0.0.1" || _host == "localhost" || _host == "[::1]") curl_easy_setopt(easy, CURLOPT_PROXY, "");
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendToBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &_replyBody);
-    if (_request.decompressReply) curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
+    if (_host == "127.0.0.1" || _host == "localhost" || _host == "[::1]") Curl().easySetopt(easy, CURLOPT_PROXY, "");
+    Curl().easySetopt(easy, CURLOPT_WRITEFUNCTION, AppendToBody);
+    Curl().easySetopt(easy, CURLOPT_WRITEDATA, &_replyBody);
+    if (_request.decompressReply) Curl().easySetopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
     if (_request.cookies) {
-        curl_easy_setopt(easy, CURLOPT_SHARE, _request.cookies->_share->handle.get());
+        Curl().easySetopt(easy, CURLOPT_SHARE, _request.cookies->_share->Get());
         // The empty name switches cookies on without reading a file.
-        curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");
+        Curl().easySetopt(easy, CURLOPT_COOKIEFILE, "");
     }
     SetBody();
     SetHeaders();
@@ -154,13 +169,13 @@ void HttpExchange::SetBody() {
     // Without a length, a server would wait for the body of these.
     if (!_request.body && (_request.method == "POST" || _request.method == "PUT")) _request.body.emplace();
     if (!_request.body) return;
-    curl_easy_setopt(_easy.get(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.body->size()));
-    curl_easy_setopt(_easy.get(), CURLOPT_POSTFIELDS, _request.body->data());
+    Curl().easySetopt(_easy.get(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.body->size()));
+    Curl().easySetopt(_easy.get(), CURLOPT_POSTFIELDS, _request.body->data());
 }
 
 void HttpExchange::SetHeaders() {
     const auto add = [this](const std::string& line) {
-        _headers.reset(curl_slist_append(_headers.release(), line.c_str()));
+        _headers.reset(Curl().slistAppend(_headers.release(), line.c_str()));
     };
     for (const auto& [name, value] : _request.headers) {
         if (!IsToken(name)) Refuse("The name of a header is not valid");
@@ -169,21 +184,21 @@ void HttpExchange::SetHeaders() {
     }
     // A name without a value keeps libcurl from adding that header on its own.
     for (const char* unasked : {"Accept:", "Content-Type:", "Expect:"}) add(unasked);
-    curl_easy_setopt(_easy.get(), CURLOPT_HTTPHEADER, _headers.get());
+    Curl().easySetopt(_easy.get(), CURLOPT_HTTPHEADER, _headers.get());
 }
 
 HttpResponse HttpExchange::Finish(int result) {
     if (result != CURLE_OK) {
         const auto kind = result == CURLE_OPERATION_TIMEDOUT ? HttpError::Kind::Timeout : HttpError::Kind::Network;
         const char* why =
-            result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(static_cast<CURLcode>(result));
+            result == CURLE_WRITE_ERROR ? "The reply is too large" : Curl().easyStrerror(static_cast<CURLcode>(result));
         throw HttpError(kind, fmt::format("{}: {}", _host, why));
     }
     long status = 0;
-    curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    Curl().easyGetinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
     HttpResponse response{.status = static_cast<int>(status), .body = std::move(_replyBody)};
     for (curl_header* header = nullptr;
-         (header = curl_easy_nextheader(_easy.get(), CURLH_HEADER, -1, header)) != nullptr;) {
+         (header = Curl().easyNextheader(_easy.get(), CURLH_HEADER, -1, header)) != nullptr;) {
         response.headers.emplace_back(header->name, header->value);
     }
     return response;

@@ -93,11 +93,13 @@ public:
                 if (!_camera.Sees(chunk.layer)) continue;
                 DrawItem item{
                     .pose = pose, .bounds = chunk.extent.Transformed(pose), .receivesShadows = chunk.receivesShadows};
-                // A chunk out of view may still throw a shadow into it, but its surface is merged only once seen,
-                // and its shadow's only once it may reach the view: a street holds far more than is ever seen.
+                // A chunk out of view may still throw a shadow into it, but its shadow is merged only once it may
+                // reach the view, and of its surface only the models seen: a street holds far more than is ever seen.
+                // Its shadow holds all its models: leaving out those beyond the reach changed a few pixels.
                 if (_frustum.Touches(item.bounds)) {
+                    chunk.Take([&](const Bounds& bounds) { return _frustum.Touches(bounds.Transformed(pose)); });
                     item.mesh = chunk.MeshAt(_detail);
-                    _list.visible.push_back(item);
+                    if (item.mesh->TriangleCount() > 0) _list.visible.push_back(item);
                 }
                 if (_shadows && _reach->Touches(item.bounds)) AddCaster(_list, chunk.MeshAt(Detail::Shadow), item);
             }

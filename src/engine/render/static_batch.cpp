@@ -69,7 +69,7 @@ void StaticBatch::Admit(ModelRenderer& renderer, const Mat4& pose) {
     // From the top down, as in a model.
     const auto top = [](const Member& member) { return member.model->Extent().Transformed(member.pose).max.y; };
     chunk->members.insert(std::ranges::upper_bound(chunk->members, bounds.max.y, std::greater{}, top),
-                          {&renderer, renderer.GetModel(), renderer.material, pose, renderer.castShadows});
+                          {&renderer, renderer.GetModel(), renderer.material, pose, renderer.castShadows, bounds});
     chunk->extent.Include(bounds);
     renderer._batched = true;
 }
@@ -82,12 +82,21 @@ bool StaticBatch::StillFits(const Member& member, const Chunk& chunk) const {
            Coincide(renderer->GetObject().WorldMatrix(), GetObject().WorldMatrix() * member.pose);
 }
 
+void StaticBatch::Chunk::Take(FunctionRef<bool(const Bounds&)> inView) {
+    bool more = false;
+    for (Member& member : members) {
+        if (!member.seen && inView(member.bounds)) more = member.seen = true;
+    }
+    if (!more) return;
+    for (const Detail surface : {Detail::Fine, Detail::Coarse}) meshes.at(static_cast<std::size_t>(surface)).reset();
+}
+
 const std::shared_ptr<const Mesh>& StaticBatch::Chunk::MeshAt(Detail detail) {
     std::shared_ptr<const Mesh>& kept = meshes.at(static_cast<std::size_t>(detail));
     if (kept) return kept;
     std::vector<const Member*> merging;
     for (const Member& member : members) {
-        if (detail != Detail::Shadow || member.castsShadows) merging.push_back(&member);
+        if (detail == Detail::Shadow ? member.castsShadows : member.seen) merging.push_back(&member);
     }
     // Sized once, as the mesh is kept while the chunk stands: grown by doubling, it would hold a third more.
     Mesh merged;

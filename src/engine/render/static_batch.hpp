@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/function_ref.hpp"
 #include "engine/render/model.hpp"
 #include "engine/render/model_renderer.hpp"
 
@@ -28,8 +29,15 @@ private:
         Material material;
         Mat4 pose;
         bool castsShadows;
+        // In the batch's space.
+        Bounds bounds;
+        // Whether it has been in view: only those are merged for the surface.
+        bool seen = false;
     };
     struct Chunk {
+        // Takes in the members that have come into view, by their bounds in the batch's space, and merges the
+        // surface anew when one has: a chunk's square may reach far beyond the view, and what it merges is drawn whole.
+        void Take(FunctionRef<bool(const Bounds&)> inView);
         const std::shared_ptr<const Mesh>& MeshAt(Detail detail);
 
         Int3 square;

@@ -157,6 +157,33 @@ TEST_F(RendererTest, ABatchSavesDrawsAndNeverChangesThePicture) {
     }
 }
 
+TEST_F(RendererTest, ABatchDrawsOnlyTheModelsThatHaveComeIntoView) {
+    // A second box beside the view, in the same square of the batch.
+    const Handle<Object> aside = Instantiate(Handle(&box->GetObject()), yard.Get());
+    aside->SetPosition({7, 0, 0});
+    const Handle<StaticBatch> batch = yard->Add<StaticBatch>();
+    for (const int level : {0, 2}) {
+        SCOPED_TRACE(level);
+        Service<Quality>().SetLevel(level);
+        batch->SetEnabled(false);
+        Draws();
+        const int alone = Service<Renderer>().Stats().triangles;
+        batch->SetEnabled(true);
+        Draws();
+        EXPECT_EQ(Service<Renderer>().Stats().triangles, alone);
+
+        Camera::Main()->GetObject().SetPosition({4, 10, 0});
+        EXPECT_THAT(At({7, 2, 0}), IsAbout(kRed));
+        // With shadows the sun's map is fitted to the batch's squares, and so differs.
+        if (level == 0) {
+            const Pixels batched = Shot();
+            batch->SetEnabled(false);
+            EXPECT_TRUE(batched.rgba == Shot().rgba);
+        }
+        Camera::Main()->GetObject().SetPosition({0, 10, 0});
+    }
+}
+
 TEST_F(RendererTest, WhatIsOutOfViewOrOnAHiddenLayerCostsNothing) {
     Service<Quality>().SetLevel(0);  // drawn in one pass: no sun's map, no bands of samples
     box->GetObject().SetPosition({50, 0, 0});
