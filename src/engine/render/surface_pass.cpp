@@ -245,11 +245,11 @@ bool SurfacePass::Unseen(const Bounds& extent, const Mat4& toClip) const {
 }
 
 bool SurfacePass::CoversMuch(const Bounds& bounds, const Mat4& worldToClip) const {
-    if (!_seen) return true;
+    if (!_judged) return true;
     const std::optional<Rect> covered = Covered(bounds, worldToClip);
     if (!covered) return true;
-    const Rect shown = covered->Intersection(*_seen);
-    return !shown.IsEmpty() && shown.Size().x * shown.Size().y > kLargeShare * _seen->Size().x * _seen->Size().y;
+    const Rect shown = covered->Intersection(*_judged);
+    return !shown.IsEmpty() && shown.Size().x * shown.Size().y > kLargeShare * _judged->Size().x * _judged->Size().y;
 }
 
 SurfacePass::Uploaded& SurfacePass::Find(const std::shared_ptr<const Mesh>& mesh) {

@@ -24,7 +24,13 @@ public:
     void DrawOutlines(const DrawList& list);
     // Models that lie wholly outside this part of the view, in its clip space, are left out of the surfaces drawn
     // from now on: the scissor would discard all their pixels, but only after their triangles had been set up.
-    void LimitTo(const std::optional<Rect>& seen) { _seen = seen; }
+    // A large model's flat faces take a draw of their own where it covers much of `judged`, a part of the view in
+    // the same space, or always without one. A picture drawn in parts judges each by the part that the whole picture
+    // is drawn in, or its models would be drawn in other draws, and with other programs, than in the whole.
+    void LimitTo(const std::optional<Rect>& seen, const std::optional<Rect>& judged = std::nullopt) {
+        _seen = seen;
+        _judged = judged;
+    }
 
     void ReleaseDeadMeshes();
 
@@ -44,8 +50,8 @@ private:
     void Draw(const DrawItem& item, Range range, const DrawList& list, const ShadowMap* shadows);
     Uploaded& Find(const std::shared_ptr<const Mesh>& mesh);
     bool Unseen(const Bounds& extent, const Mat4& toClip) const;
-    // Whether the bounds may cover enough of what is drawn for a large model's flat faces to take a draw of their own:
-    // always in a whole picture.
+    // Whether the bounds may cover enough of the part judged for a large model's flat faces to take a draw of their
+    // own: always in a picture drawn whole.
     bool CoversMuch(const Bounds& bounds, const Mat4& worldToClip) const;
 
     RenderStats& _stats;
@@ -53,6 +59,7 @@ private:
     std::optional<gpu::Program> _outline;
     std::unordered_map<const Mesh*, Uploaded> _meshes;
     std::optional<Rect> _seen;
+    std::optional<Rect> _judged;
 };
 
 }  // namespace engine

@@ -399,7 +399,8 @@ void ViewPainter::PaintMultisampled(const DrawList& list, const QualityLevel& qu
         const int top = std::min(rows.y + rows.height, low + band.y);
         if (bottom >= top) continue;
         const Viewport clip{rows.x, bottom - low, rows.width, top - bottom};
-        RunPasses(list, quality, samples, {area.x, area.y - low, area.width, area.height}, true, clip);
+        const Viewport wholeBand{0, 0, whole.x, std::min(whole.y, low + band.y) - low};
+        RunPasses(list, quality, samples, {area.x, area.y - low, area.width, area.height}, true, clip, wholeBand);
         const gpu::Size corner(clip.x, clip.y);
         samples.CopyTo(resolved, corner, corner, SizeOf(clip));
         resolved.CopyTo(target, corner, {rows.x, bottom}, SizeOf(clip));
@@ -407,7 +408,8 @@ void ViewPainter::PaintMultisampled(const DrawList& list, const QualityLevel& qu
 }
 
 void ViewPainter::RunPasses(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
-                            const Viewport& area, bool wipe, const std::optional<Viewport>& clip) {
+                            const Viewport& area, bool wipe, const std::optional<Viewport>& clip,
+                            const std::optional<Viewport>& band) {
     BeginPasses();
     const std::optional<ShadowMap> shadowMap = _shadows.Draw(list, quality);
     const ShadowMap* shadows = shadowMap ? &*shadowMap : nullptr;
@@ -421,7 +423,8 @@ void ViewPainter::RunPasses(const DrawList& list, const QualityLevel& quality, c
     glClearColor(ground.r, ground.g, ground.b, ground.a);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (wipe || list.backdrop ? GL_COLOR_BUFFER_BIT : 0));
 
-    _surfaces.LimitTo(clip ? std::optional(Seen(*clip, area)) : std::nullopt);
+    _surfaces.LimitTo(clip ? std::optional(Seen(*clip, area)) : std::nullopt,
+                      band ? std::optional(Seen(*band, area)) : std::nullopt);
     _surfaces.DrawOpaque(list, shadows);
     if (list.backdrop && list.backdrop->top != list.backdrop->bottom) {
         glFrontFace(GL_CCW);

@@ -86,9 +86,11 @@ private:
     // Draws the pixels of `rows`, a rectangle of the target, antialiased.
     void PaintMultisampled(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
                            const Viewport& area, const Viewport& rows);
-    // Only the pixels in `clip`, when given, change.
+    // Only the pixels in `clip`, when given, change. `band` is the part of the target that holds `clip` when the
+    // whole picture is drawn in bands.
     void RunPasses(const DrawList& list, const QualityLevel& quality, const gpu::Target& target, const Viewport& area,
-                   bool wipe, const std::optional<Viewport>& clip = std::nullopt);
+                   bool wipe, const std::optional<Viewport>& clip = std::nullopt,
+                   const std::optional<Viewport>& band = std::nullopt);
     void Compose(const gpu::Target& picture, const gpu::Target& target, const Viewport& area, Vec4 tint);
     const gpu::Target& ScratchTarget(gpu::Size size, gpu::Target::Layout layout);
 
