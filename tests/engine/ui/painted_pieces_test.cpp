@@ -63,6 +63,17 @@ TEST(PaintedPieces, OnlyWhatLooksOtherwiseComesOrGoesOrIsReorderedIsChanged) {
           Piece(kBadge, 3, kBadgePixels)},
          {moved}},
     };
+    // A shape clipped to a line between two rows of pixel centres, as a page scrolled off the screen leaves it,
+    // touches no pixel however it changes.
+    const Rect sliver{{-3e-5F, 0}, {0, 900}};
+    const Rect between{{10, 20.6F}, {90, 21.4F}};
+    for (const Rect& pixels : {sliver, between}) {
+        std::vector<PaintedPiece> before = Screen();
+        std::vector<PaintedPiece> after = Screen();
+        before.push_back(Piece(kBadge, 4, pixels));
+        after.push_back(Piece(kBadge, 5, pixels));
+        EXPECT_TRUE(ChangedPixels(before, after).empty());
+    }
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
         for (const auto& changed : {ChangedPixels(Screen(), each.after), ChangedPixels(each.after, Screen())}) {

@@ -1,13 +1,24 @@
 #include "engine/ui/paint/painted_pieces.hpp"
 
+#include <cmath>
 #include <unordered_map>
 
 namespace engine {
+namespace {
+
+// A pixel is drawn when its centre lies in a shape, so a rectangle that holds no centre along one side, as a shape
+// clipped to the edge of a page scrolled away, touches none.
+bool HoldsPixelCentres(const Rect& pixels) {
+    const auto holds = [](float low, float high) { return std::floor(high - 0.5F) >= std::ceil(low - 0.5F); };
+    return !pixels.IsEmpty() && holds(pixels.min.x, pixels.max.x) && holds(pixels.min.y, pixels.max.y);
+}
+
+}  // namespace
 
 std::vector<Rect> ChangedPixels(std::span<const PaintedPiece> before, std::span<const PaintedPiece> after) {
     std::vector<Rect> changed;
     const auto include = [&](const Rect& pixels) {
-        if (!pixels.IsEmpty()) changed.push_back(pixels);
+        if (HoldsPixelCentres(pixels)) changed.push_back(pixels);
     };
     // Each owner's pieces of the last frame, in order.
     std::unordered_map<const void*, std::vector<std::size_t>> earlier;
