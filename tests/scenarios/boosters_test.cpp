@@ -134,7 +134,6 @@ TEST_F(Boosters, EachFirstUseCardPointsAtWhatItAsksForAndItsHandTapsItAndNamesIt
         EXPECT_LT(tip.y, MiddleOf(*card.step1).y) << booster;
 
         // Where the hand taps.
-        Run(fmt::format("shot /tmp/teach/booster{}.png", nextSteps.size()));
         Game().Tap(Vec2(card.buttonPanel->Position()));
         Wait(0.5);
         ASSERT_TRUE(card.step2->IsActive()) << booster;

@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.hpp"
 #include "foundation/save/progress.hpp"
 #include "puzzle/game/game_controller.hpp"
+#include "puzzle/input/input_manager.hpp"
 #include "scenarios/hud_scenario.hpp"
 #include "screens/hud/tutorial_hint.hpp"
 
@@ -185,6 +186,44 @@ TEST_F(Hints, TheRotateButtonIsTaughtFirstAndAHintOvertakenByThePlayerNeverComes
     EXPECT_EQ(ItemAt(0)->GuanqianSpin, 1);
     Game().Drag(PickPoint(*ItemAt(0)).value(), {540, 900});
     EXPECT_EQ(ShownHints(), "ScrollHint");
+}
+
+// Each kind of controls, from the hint on: the hand's tap turns the item that it taps, and its sweep scrolls the shelf.
+TEST_F(Hints, DoingAsTheTurnAndScrollHandsDoTeachesThemUnderEachKindOfControls) {
+    for (const char* controls : {"", R"(, "BetterControls": true)", R"(, "AddRemoveItem": true)"}) {
+        SCOPED_TRACE(controls);
+        LaunchPuzzle(fmt::format(R"("ClientFeature": false{})", controls));
+        // Dragging learnt, and nothing else.
+        Run("save tutorial_ItemDrag true");
+        Run("save tutorial_ItemClickOn false");
+        Run("save tutorial_Tiaodrag false");
+        Hand().WaitUntilPlayable();
+        ASSERT_EQ(ShownHints(), "TurnHint");
+        const Vec2 tap(Hud().gameInfo.tutorialItemClickOnGo->Find("Hand")->Position());
+        const Handle<ItemData> tapped = InputManager::ObjectAt(tap)->Get<ItemData>();
+        ASSERT_TRUE(tapped && !tapped->isCheLi);
+        Game().Tap(tap);
+        EXPECT_EQ(tapped->GuanqianSpin, 1);
+
+        ASSERT_EQ(ShownHints(), "ScrollHint");
+        // The hand's way, from the frame that it sets off to the frame that it stops.
+        const Object& hand = *Hud().gameInfo.tutorialDraggingGo->Find("Hand");
+        std::vector<Vec2> frames;
+        for (int frame = 0; frame < 240; ++frame, Wait(1.0 / 60)) frames.emplace_back(hand.Position());
+        std::size_t start = 1;
+        while (start + 1 < frames.size() &&
+               !(frames[start] == frames[start - 1] && frames[start + 1].x < frames[start].x))
+            ++start;
+        std::vector<Vec2> way{frames[start]};
+        for (std::size_t frame = start + 1; frame < frames.size() && frames[frame] != way.back(); ++frame)
+            way.push_back(frames[frame]);
+        ASSERT_GT(way.size(), 10U);
+        Game().Down(way.front());
+        for (const Vec2 point : way) Game().Move(point);
+        Game().Up();
+        EXPECT_GT(LevelInPlay().ShelfPosition(), 0.1F);
+        EXPECT_EQ(ShownHints(), "");
+    }
 }
 
 }  // namespace

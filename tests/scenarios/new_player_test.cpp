@@ -194,10 +194,10 @@ protected:
         Run("ads ready 0.5");
         Game().Tap(Vec2(Camera::Main()->WorldToScreenPoint(character.Position() + Vec3(0, 1.5F, 0))));
         Wait(1.5);
+        // The shelf scrolls while the item is chosen, and the one to choose may be out of view.
         for (const Item& item : OnShelf()) {
-            const auto point = PickPoint(*item);
-            if (!point || !item->GetObject().Get<SplittableItem>()) continue;
-            Game().Tap(*point);
+            if (!item->GetObject().Get<SplittableItem>()) continue;
+            Game().Tap(Hand().Reach(item));
             Wait(7);
             split = !item;
             return;

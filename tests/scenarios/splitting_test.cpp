@@ -110,6 +110,36 @@ TEST_F(Splitting, ALoadOrAPartThatIsMissingEndsSplitModeCleanly) {
     EXPECT_TRUE(ItemAt(2)->isCheLi);
 }
 
+TEST_F(Splitting, AChoiceLeftWithNothingToSplitEndsAndTheItemsCanBeDraggedAgain) {
+    // The level where the auto-fit is first unlocked.
+    const std::string stack = LevelEntry{"box-stack"}.ToString();
+    ProvideLevel("3_3_6", {stack, stack, Block(2, 1, 1), Block(2, 1, 1)}, /*copies=*/4);
+    LaunchPuzzle(R"("ClientFeature": false, "SplittableItems": true, "GameMeta": true)");
+    Run("save Level 4");
+    for (int booster = 1; booster <= 3; ++booster) Run(fmt::format("pref Booster{}Tutorial 1", booster));
+    Run("save Gold 1000");
+    Hand().WaitUntilPlayable();
+    Run("ads ready 0.5");
+    AskForSplit();
+    Wait(1);
+    ASSERT_TRUE(Manager().selectingSplitItem);
+    // The boosters still work while the player is to choose: the auto-fit packs both stacks.
+    for (const int index : {0, 1}) {
+        const Item packed = ItemAt(index);
+        const Vec2 point = *PickPoint(*packed);
+        Click("InGameBoostersUIManager.OnClickBooster2");
+        if (FindControl("InGameBoostersUIManager.OnClickBuyBooster"))
+            Click("InGameBoostersUIManager.OnClickBuyBooster");
+        Wait(0.3);
+        Game().Tap(point);
+        Wait(3.5);
+        ASSERT_TRUE(packed->isCheLi) << index;
+    }
+    EXPECT_FALSE(Manager().blockTouch || Manager().selectingSplitItem);
+    Hand().Place(ItemAt(2), 0, 5);
+    EXPECT_TRUE(ItemAt(2)->isCheLi);
+}
+
 TEST_F(Splitting, TheOfferStandsHalfAMinuteAndAnOfferMadeAsItLeavesStaysToo) {
     Start();
     ClickableSplit& carpenter = *Manager().clickable3dRef;

@@ -57,6 +57,14 @@ void SplitItemsManager::OnWake() {
     EventCenter::AddListener(EGameEvent::UpdateGameInfoLevel, this, &SplitItemsManager::OnLevelLoaded);
     EventCenter::AddListener(EGameEvent::Scene_Clearance, this, &SplitItemsManager::Leave);
     EventCenter::AddListener(EGameEvent::Scene_RoundEnd, this, &SplitItemsManager::Leave);
+    EventCenter::AddListener(EGameEvent::UpdateUiProgressBar, this, &SplitItemsManager::OnPackingChanged);
+}
+
+void SplitItemsManager::OnPackingChanged(bool /*canFinish*/, float /*ratio*/, bool /*isOverRoof*/,
+                                         Handle<ItemData> /*rewarded*/) {
+    // The boosters still work while the player is to choose, and the auto-fit may pack the last item that could be
+    // split: a choice that is left with nothing to choose from would keep every drag from starting.
+    if (selectingSplitItem && !HasSplittableItem()) SplitEnded();
 }
 
 void SplitItemsManager::OnLevelLoaded() {

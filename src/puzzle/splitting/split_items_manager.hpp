@@ -39,6 +39,7 @@ public:
 private:
     void OnWake() override;
     void OnLevelLoaded();
+    void OnPackingChanged(bool canFinish, float ratio, bool isOverRoof, engine::Handle<ItemData> rewarded);
     void EnableSplitMode(bool watched);
     /// Leaves split mode at once; a split cut short leaves the level as it was before it.
     void Leave();
