@@ -75,9 +75,14 @@ window() {
     sleep "$settle"
     mark "$name"
     record "ours.cpu.$name" "$(cpu "$pid" "$span")"
-    read -r busy draws _ < <(frames "$name")
-    record "ours.frame.$name" "$busy"
-    record "ours.draws.$name" "$draws"
+    local shown
+    read -r busy draws shown < <(frames "$name")
+    # Where only changed rectangles are copied into the window no picture is swapped, and the probe sees no frame:
+    # the processor's row is then the measure.
+    if ((shown > 0)); then
+        record "ours.frame.$name" "$busy"
+        record "ours.draws.$name" "$draws"
+    fi
     record "ours.first.$name" "$(first_frame "$name")"
     record "ours.peak.$name" "$(peak "$pid")"
     close "$pid"
@@ -116,10 +121,19 @@ for ((round = 1; round <= rounds; ++round)); do
 done
 echo "Load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 
-# summary KEY: "MEDIAN (LOW to HIGH)" of its rounds.
-spread() { sort -g "$scratch/values/$1" | awk '{ v[NR] = $1 } END { m = v[int((NR + 1) / 2)]; if (NR > 1 && v[1] != v[NR]) printf "%s (%s to %s)", m, v[1], v[NR]; else printf "%s", m }'; }
+# summary KEY: "MEDIAN (LOW to HIGH)" of its rounds, or "not swapped" when no round had one.
+spread() {
+    [[ -s $scratch/values/$1 ]] || {
+        printf 'not swapped'
+        return
+    }
+    sort -g "$scratch/values/$1" | awk '{ v[NR] = $1 } END { m = v[int((NR + 1) / 2)]; if (NR > 1 && v[1] != v[NR]) printf "%s (%s to %s)", m, v[1], v[NR]; else printf "%s", m }'; }
 # ratio OURS RIVAL: the ratios of the rounds, ours over the rival's, as "MEDIAN (LOW to HIGH)".
 ratio() {
+    [[ -s $scratch/values/$1 && -s $scratch/values/$2 ]] || {
+        printf '-'
+        return
+    }
     paste -d' ' "$scratch/values/$1" "$scratch/values/$2" | awk '$2 > 0 { printf "%.2f\n", $1 / $2 }' >"$scratch/values/ratio"
     spread ratio
 }
