@@ -26,13 +26,17 @@ constexpr const char* kRoof = "InGameBoostersUIManager.OnClickBooster3";
 constexpr const char* kBuy = "InGameBoostersUIManager.OnClickBuyBooster";
 /// A crunch, or a flight and the pause after it.
 constexpr double kEffectSeconds = 3.5;
+/// Where Assets/Resources/BoostersManager.template.json unlocks the crunch, the auto-fit and the roof.
+constexpr int kCrunchLevel = 4;
+constexpr int kAutoFitLevel = 6;
+constexpr int kRoofLevel = 8;
 
 /// The meta flow's level of six bars, without customers.
 class Boosters : public HudScenario {
 protected:
     void SetUp() override {
         const std::string bar = Block(2, 1, 1);
-        ProvideLevel("2_2_3", {bar, bar, bar, bar, bar, bar}, /*copies=*/6);
+        ProvideLevel("2_2_3", {bar, bar, bar, bar, bar, bar}, /*copies=*/kRoofLevel);
     }
 
     /// With `introduced`, no booster has a first use to come, and so none has a free stock.
@@ -61,7 +65,7 @@ protected:
 };
 
 TEST_F(Boosters, EachDoesItsWorkAndIsSpentOnlyWhenItDoes) {
-    Start(6, 1000);
+    Start(kRoofLevel, 1000);
     // The first of the level is introduced, with its free stock.
     ASSERT_TRUE(Bar().hasTutorial);
     EXPECT_EQ(Stock(0), 2);
@@ -125,7 +129,7 @@ TEST_F(Boosters, EachFirstUseCardPointsAtWhatItAsksForAndItsHandTapsItAndNamesIt
     std::set<std::string> nextSteps;
     // Each launch introduces the next one, since the card before was shown at the launch before.
     for (const char* booster : {kCrunch, kAutoFit, kRoof}) {
-        Start(6, 0);
+        Start(kRoofLevel, 0);
         ASSERT_TRUE(Bar().hasTutorial) << booster;
         const BoosterTutorial& card = *Bar().tutorials.at(static_cast<std::size_t>(Bar().currentTutorial));
         const Vec2 button = FindControl(booster)->point;
@@ -160,7 +164,7 @@ TEST_F(Boosters, AFirstUseCardReadsAsOneSentenceInEachLanguageAndItsBuyPanelIsNa
         LaunchPuzzle(R"("ClientFeature": false, "GameMeta": true)");
         Run(fmt::format(R"(pref Zarnik.Localization.Language "{}")", language));
         Run("pref Booster1Tutorial null");
-        Run("save Level 2");
+        Run(fmt::format("save Level {}", kCrunchLevel));
         Hand().WaitUntilPlayable();
         Wait(1.5);
         ASSERT_TRUE(Bar().hasTutorial) << language;
@@ -186,8 +190,8 @@ TEST_F(Boosters, AFirstUseCardReadsAsOneSentenceInEachLanguageAndItsBuyPanelIsNa
 
 // A double bed, three cells deep, ran under the buttons in front of the shelf.
 TEST_F(Boosters, EveryShelfItemStandsClearOfTheButtonsBeforeIt) {
-    ProvideLevel("3_2_6", {Block(2, 1, 3), Block(1, 1, 1), Block(2, 1, 2), Block(2, 2, 3)}, /*copies=*/6);
-    Start(6, 0, /*introduced=*/true);
+    ProvideLevel("3_2_6", {Block(2, 1, 3), Block(1, 1, 1), Block(2, 1, 2), Block(2, 2, 3)}, /*copies=*/kRoofLevel);
+    Start(kRoofLevel, 0, /*introduced=*/true);
     const Camera& camera = *Camera::Main();
     const Object& button = Bar().boosterImages.at(0)->GetObject();
     const float buttonsTop = ScreenPointOf(button, {0, button.LocalRect().max.y})->y;
@@ -202,7 +206,7 @@ TEST_F(Boosters, EveryShelfItemStandsClearOfTheButtonsBeforeIt) {
 }
 
 TEST_F(Boosters, LocksFollowTheLevelAndShortCoinsLeadToTheShopAndBack) {
-    Start(4, 20);
+    Start(kAutoFitLevel, 20);
     EXPECT_TRUE(Bar().unlockedObjs[1]->IsActive());
     EXPECT_TRUE(Bar().lockedObjs[2]->IsActive());
     Game().Tap({790, 215});
@@ -222,8 +226,17 @@ TEST_F(Boosters, LocksFollowTheLevelAndShortCoinsLeadToTheShopAndBack) {
     EXPECT_TRUE(ItemAt(0)->isCheLi);
 }
 
+// A first-use card holds the pointer until its booster is used, so none may come while the first jobs teach packing.
+TEST_F(Boosters, TheFirstThreeJobsMeetNoCardAndNoBooster) {
+    Start(3, 0);
+    EXPECT_FALSE(Bar().hasTutorial || Bar().inUse);
+    for (const auto& locked : Bar().lockedObjs) EXPECT_TRUE(locked->IsActive()) << locked->Path();
+    Hand().Place(ItemAt(0), 0, 0);
+    EXPECT_TRUE(ItemAt(0)->isCheLi);
+}
+
 TEST_F(Boosters, AFirstUseCardOutlastsARestartAndItsFreeStockIsGivenOnce) {
-    Start(2, 0);
+    Start(kCrunchLevel, 0);
     ASSERT_TRUE(Bar().hasTutorial);
     // One hand at a time: the new player's drag hint waits behind the card.
     const Handle<TutorialHint> dragHint = Find<TutorialHint>();
@@ -247,7 +260,7 @@ TEST_F(Boosters, AFirstUseCardOutlastsARestartAndItsFreeStockIsGivenOnce) {
 }
 
 TEST_F(Boosters, ARestartEndsACrunchOrAFlightAndPlayGoesOn) {
-    Start(6, 1000, /*introduced=*/true);
+    Start(kRoofLevel, 1000, /*introduced=*/true);
     for (const char* booster : {kCrunch, kAutoFit}) {
         const Vec2 point = *PickPoint(*ItemAt(1));
         Click(booster);
@@ -265,7 +278,7 @@ TEST_F(Boosters, ARestartEndsACrunchOrAFlightAndPlayGoesOn) {
 }
 
 TEST_F(Boosters, CoinsSpentInTheSkinShopAllowTheRoofAgainAndCutNothingShort) {
-    Start(6, 1000, /*introduced=*/true);
+    Start(kRoofLevel, 1000, /*introduced=*/true);
     const Item crunched = ItemAt(0);
     const Vec2 point = *PickPoint(*crunched);
     Click(kCrunch);
@@ -295,7 +308,7 @@ TEST_F(Boosters, CoinsSpentInTheSkinShopAllowTheRoofAgainAndCutNothingShort) {
 }
 
 TEST_F(Boosters, TheShrunkBarDrawsItsButtonsTogetherAndUpAndHoldsThem) {
-    Start(6, 0, /*introduced=*/true);
+    Start(kRoofLevel, 0, /*introduced=*/true);
     const auto centres = [] {
         std::vector<Vec2> points;
         for (const char* booster : {kCrunch, kAutoFit, kRoof}) points.push_back(FindControl(booster)->point);
@@ -315,7 +328,7 @@ TEST_F(Boosters, TheShrunkBarDrawsItsButtonsTogetherAndUpAndHoldsThem) {
 }
 
 TEST_F(Boosters, TheBarLeavesWithTheGamePanelWhenTheLevelIsWon) {
-    Start(6, 0, /*introduced=*/true);
+    Start(kRoofLevel, 0, /*introduced=*/true);
     EXPECT_TRUE(Bar().buttonsParent->IsActive());
     Run("solve");
     Wait(2);

@@ -113,9 +113,9 @@ TEST_F(Splitting, ALoadOrAPartThatIsMissingEndsSplitModeCleanly) {
 TEST_F(Splitting, AChoiceLeftWithNothingToSplitEndsAndTheItemsCanBeDraggedAgain) {
     // The level where the auto-fit is first unlocked.
     const std::string stack = LevelEntry{"box-stack"}.ToString();
-    ProvideLevel("3_3_6", {stack, stack, Block(2, 1, 1), Block(2, 1, 1)}, /*copies=*/4);
+    ProvideLevel("3_3_6", {stack, stack, Block(2, 1, 1), Block(2, 1, 1)}, /*copies=*/6);
     LaunchPuzzle(R"("ClientFeature": false, "SplittableItems": true, "GameMeta": true)");
-    Run("save Level 4");
+    Run("save Level 6");
     for (int booster = 1; booster <= 3; ++booster) Run(fmt::format("pref Booster{}Tutorial 1", booster));
     Run("save Gold 1000");
     Hand().WaitUntilPlayable();
