@@ -44,6 +44,33 @@ TEST_F(TruckScenario, MarkersShowWhereEachColumnWouldLand) {
     EXPECT_EQ(Markers(), "");
 }
 
+// The markers lie under the item in the hand, which hides them: the item itself shows that it will stick out.
+TEST_F(TruckScenario, AnItemHeldOverTheRoofShowsItUntilItIsLetGoOrComesDown) {
+    ProvideLevel("3_2_3", {Block(1, 1, 1), FixedBlock({1, 2, 1}, {0, 0, 2})});
+    Play();
+    const Item item = ItemAt(0);
+    const Color own = item->mr->material.color;
+    // Half a beat on: a beat that has just begun has not yet changed the colour.
+    const auto isShownOver = [&] {
+        Wait(0.2);
+        return item->mr->material.color != own;
+    };
+    Hand().Hold(item, 1, 1);
+    EXPECT_FALSE(isShownOver());
+    Run("up");
+    Wait(1);
+    Hand().Hold(item, 0, 2);
+    EXPECT_TRUE(isShownOver()) << "on top of the column";
+    Run("up");
+    Wait(1);
+    ASSERT_TRUE(LevelInPlay().isCarRoof);
+    EXPECT_FALSE(isShownOver()) << "the roof's warning takes over";
+    // Lifted from up there, and brought down while still in the hand.
+    Hand().Hold(item, 2, 0);
+    EXPECT_FALSE(isShownOver());
+    Run("up");
+}
+
 TEST_F(TruckScenario, TheWidestTruckMovesItsItemsAndMarkersWithItsGrid) {
     ProvideLevel("5_3_6", {FixedBlock({1, 1, 1}, {0, 0, 0}), Block(1, 1, 1)});
     Play();

@@ -16,6 +16,10 @@ namespace {
 
 constexpr float kTurnDegrees = -90;
 constexpr float kHighlightWidth = 8;
+/// What the body keeps of its colours' green and blue at the height of a pulse: red enough to say no, and still itself.
+/// It beats as the roof does when an item is left up there, and a beat shows on a red truck where a red line would not.
+constexpr Color kOverRoofBlush{1, 0.45F, 0.4F};
+constexpr float kOverRoofBeatSeconds = 0.35F;
 constexpr float kAccentWidth = 10;
 constexpr Color kAccentColor{1, 168 / 255.0F, 0};
 
@@ -117,6 +121,20 @@ void ItemData::Turn() {
 
 void ItemData::SetOutlinable(bool isShow) {
     if (outlinable) outlinable->SetEnabled(isShow);
+    if (!isShow) ShowOverRoof(false);
+}
+
+void ItemData::ShowOverRoof(bool isOver) {
+    if (_colorUnderRoof.has_value() == isOver || !mr) return;
+    _overRoofBeat.Kill();
+    if (isOver) {
+        _colorUnderRoof = mr->material.color;
+        _overRoofBeat = TweenColor(*mr, *_colorUnderRoof * kOverRoofBlush, kOverRoofBeatSeconds)
+                            .SetEase(Ease::InOutSine)
+                            .SetLoops(Tween::kForever, LoopType::Yoyo);
+    } else {
+        mr->material.color = *std::exchange(_colorUnderRoof, std::nullopt);
+    }
 }
 
 void ItemData::EditCrunchedItemsValue(bool placed) {

@@ -8,6 +8,8 @@
 #include "puzzle/item/item_box_info.hpp"
 #include "puzzle/level/level_records.hpp"
 
+#include <optional>
+
 /// A piece of furniture to pack; it lives as long as its level. Its object also has a box collider around its cubes;
 /// the first child is the visible mesh, and the cubes are the children with an `ItemBoxInfo`.
 ///
@@ -30,7 +32,11 @@ public:
     void Spin(bool isItemDataMove);
     /// The same turn in place and in silence.
     void Turn();
+    /// Hiding the highlight also ends the look of `ShowOverRoof`.
     void SetOutlinable(bool isShow);
+    /// While the item in the hand sticks out over the roof its body beats red. The floor markers say so too, but they
+    /// lie under the item, where it hides them.
+    void ShowOverRoof(bool isOver);
     /// Adds a crunched item's extra cells to the truck's count, or takes them off.
     void EditCrunchedItemsValue(bool placed);
 
@@ -94,6 +100,9 @@ private:
     void PoseMesh(engine::Vec3 shift, float yaw = 0, engine::Vec3 stretch = engine::Vec3(1));
 
     engine::Vec3 _meshRest{0};
+    /// The mesh's own colour, kept while `ShowOverRoof` beats.
+    std::optional<engine::Color> _colorUnderRoof;
+    engine::Tween _overRoofBeat;
     float _meshRestYaw = 0;
     engine::Tween _meshMotion;
 };

@@ -62,6 +62,8 @@ void SceneData::SetDrawGridLine(Item drawItem) {
     }
     if (!drawItem) return;
 
+    const bool isOverRoof = IsOverRoof(drawItem->Top());
+    drawItem->ShowOverRoof(isOverRoof);
     const Int3 corner(drawItem->GetObject().LocalPosition());
     for (const Int3 offset : drawItem->Offsets()) {
         const Int3 cell = corner + Int3(offset.x, 0, offset.z);
@@ -70,7 +72,7 @@ void SceneData::SetDrawGridLine(Item drawItem) {
         for (Int3 below = cell; below.y >= 0 && !sceneBox.IsOccupied(below); --below.y) {
             if (sceneBox.Contains(below)) landing = below.y;
         }
-        const bool isBad = IsOverRoof(drawItem->Top()) || landing != cell.y;
+        const bool isBad = isOverRoof || landing != cell.y;
         show(*GridLineInfoList[std::min(cell.x, xxxx - 1)][std::min(cell.z, zzzz - 1)],
              isBad ? GridLineInfo::kRed : GridLineInfo::kGreen, landing);
     }
