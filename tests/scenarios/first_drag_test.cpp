@@ -20,6 +20,11 @@ protected:
     void SetUp() override {}
 
     static Vec2 PointOf(std::string_view path) { return {Hud().gameInfo.rootGo->Find(path)->Position()}; }
+    static Rect ScreenRect(std::string_view path) {
+        const Object& object = *Hud().gameInfo.rootGo->Find(path);
+        const Vec2 at(object.Position());
+        return {at + object.LocalRect().min, at + object.LocalRect().max};
+    }
 
     /// The corner cell of the item whose footprint the ring marks, seen through the camera.
     static Int3 CellUnderRing(const ItemData& item, Vec2 ring) {
@@ -54,6 +59,9 @@ TEST_P(FirstDrag, DoingAsTheHandDoesPutsTheItemWhereTheRingIs) {
         const Handle<ItemData> item = InputManager::ObjectAt(PointOf("DragHint"))->Get<ItemData>();
         ASSERT_TRUE(item && !item->isCheLi);
         const Int3 marked = CellUnderRing(*item, PointOf("DragHint/Marks/Target"));
+        // The caption rises over the tallest items below it, and not as far as the ring.
+        const Rect caption = ScreenRect("DragHint/Caption");
+        EXPECT_TRUE(caption.Intersection(ScreenRect("DragHint/Marks/Target")).IsEmpty()) << caption.min.y;
 
         const std::vector<Vec2> way = WatchTheHand();
         Game().Down(way.front());

@@ -1,4 +1,7 @@
+#include "engine/render/camera.hpp"
+#include "engine/render/model_renderer.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "foundation/save/progress.hpp"
 #include "puzzle/game/game_controller.hpp"
 #include "puzzle/input/input_manager.hpp"
@@ -146,18 +149,44 @@ protected:
     static Vec2 PointOf(std::string_view path) { return {Hud().gameInfo.rootGo->Find(path)->Position()}; }
 };
 
-TEST_F(Hints, TheCaptionKeepsItsPlaceUnlessThePressIsBelowIt) {
+TEST_F(Hints, TheCaptionKeepsItsPlaceUnlessThePressIsBelowItOrItWouldHideTheRing) {
     Play();
     ASSERT_EQ(ShownHints(), "DragHint");
     TutorialHint& hint = *Hud().gameInfo.tutorialItemDragGo->Get<TutorialHint>();
     hint.followsItem = false;
     const float rest = hint.captionPoint.y;
-    for (const auto& [press, captionAt] : {std::pair(rest - 400, rest),
-                                           {rest, rest + hint.captionClearance},
-                                           {rest + 300, rest + 300 + hint.captionClearance}}) {
+    // The ring stays over its cell in the truck, which the last would reach.
+    for (const auto& [press, captionAt] :
+         {std::pair(rest - 400, rest), {rest, rest + hint.captionClearance}, {rest + 300, hint.captionHighPoint.y}}) {
         hint.GetObject().SetPosition({540, press, 0});
         Wait(0.1);
         EXPECT_EQ(hint.caption->Position().y, captionAt) << press;
+    }
+}
+
+/// The levels of the tables, with their own furniture.
+using TableHints = PuzzleScenario;
+
+// On level 20 it covered the tops of a doghouse and a bookcase, which a newcomer has to see to choose one.
+TEST_F(TableHints, TheCaptionStandsClearOfTheItemsBelowIt) {
+    Play(20);
+    Wait(1.5);
+    const TutorialHint& hint = *Find<MainUi>()->gameInfo.tutorialItemDragGo->Get<TutorialHint>();
+    ASSERT_EQ(hint.group->alpha, 1);
+    const Object& caption = *hint.caption;
+    const Rect covered{Vec2(caption.Position()) + caption.LocalRect().min,
+                       Vec2(caption.Position()) + caption.LocalRect().max};
+    const Camera& camera = *Camera::Main();
+    for (const Item& item : LevelInPlay().itemDataList) {
+        if (item->isCheLi) continue;
+        const Bounds bounds = item->mr->WorldBounds();
+        for (const float x : {bounds.min.x, bounds.max.x}) {
+            for (const float z : {bounds.min.z, bounds.max.z}) {
+                const Vec2 top(camera.WorldToScreenPoint({x, bounds.max.y, z}));
+                if (top.x < covered.min.x || top.x > covered.max.x) continue;
+                EXPECT_LT(top.y, covered.min.y) << item->GetObject().name;
+            }
+        }
     }
 }
 

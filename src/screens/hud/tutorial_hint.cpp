@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.hpp"
 #include "engine/platform/input.hpp"
+#include "engine/render/model_renderer.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "foundation/boot/pre_loader.hpp"
 #include "foundation/camera/camera_manager.hpp"
@@ -25,6 +26,26 @@ constexpr float kFadeSeconds = 0.2F;
 constexpr float kSideMargin = 90;
 
 Vec2 OnScreen(Vec3 worldPoint) { return {CameraManager::instance().MainCamera->WorldToScreenPoint(worldPoint)}; }
+
+/// Between a caption and the tops of the items under it.
+constexpr float kCaptionGap = 12;
+
+/// The highest point on the screen of the shelf's items that stand between those two sides of it, or nothing.
+std::optional<float> TopOfShelf(const SceneData& level, float left, float right) {
+    std::optional<float> top;
+    for (const Handle<Object>& child : level.itemRoot->Children()) {
+        const Handle<ItemData> item = child->Get<ItemData>();
+        if (!item || !item->mr) continue;
+        const Bounds bounds = item->mr->WorldBounds();
+        for (const float x : {bounds.min.x, bounds.max.x}) {
+            for (const float z : {bounds.min.z, bounds.max.z}) {
+                const Vec2 corner = OnScreen({x, bounds.max.y, z});
+                if (corner.x >= left && corner.x <= right) top = std::max(top.value_or(corner.y), corner.y);
+            }
+        }
+    }
+    return top;
+}
 
 /// A booster's card, hint or panel, a booster at work or the split: the pointer is wanted for something else, and
 /// a second hand would only confuse.
@@ -63,7 +84,8 @@ std::vector<Int3> CellsToAimAt(const SceneData& level, const ItemData& item) {
 }  // namespace
 
 DESCRIBE(TutorialHint) {
-    FIELDS(lesson, followsItem, group, caption, captionPoint, captionClearance, hand, progress, trail);
+    FIELDS(lesson, followsItem, group, caption, captionPoint, captionClearance, captionHighPoint, hand, progress,
+           trail);
 }
 
 void TutorialHint::OnEnable() { group->alpha = 0; }
@@ -74,8 +96,29 @@ void TutorialHint::OnLateUpdate() {
                           !IsPointerWantedElsewhere() && Aim(*level);
     const float step = Service<Clock>().Delta() / kFadeSeconds;
     group->alpha = Clamp01(group->alpha + (isWanted ? step : -step));
+    PlaceCaption(level.Get());
+}
+
+void TutorialHint::PlaceCaption(const SceneData* level) const {
     const float press = GetObject().Position().y;
-    caption->SetPosition({captionPoint.x, std::max(captionPoint.y, press + captionClearance), 0});
+    float height = std::max(captionPoint.y, press + captionClearance);
+    // Nor over the tops of the items, which a newcomer has to see to choose one.
+    const Rect rect = caption->LocalRect();
+    if (const std::optional<float> top =
+            level ? TopOfShelf(*level, captionPoint.x + rect.min.x, captionPoint.x + rect.max.x) : std::nullopt) {
+        height = std::max(height, *top + kCaptionGap - rect.min.y);
+    }
+    // Tall items may leave no room below the ring: then it goes up under the level's bar, unless the ring is there.
+    if (trail && trail->ChildCount() > 0) {
+        const Object& ring = *trail->Child(trail->ChildCount() - 1);
+        const Rect ringRect{Vec2(ring.Position()) + ring.LocalRect().min, Vec2(ring.Position()) + ring.LocalRect().max};
+        const auto hidesRing = [&](float y) {
+            const Vec2 at(captionPoint.x, y);
+            return !Rect{at + rect.min, at + rect.max}.Intersection(ringRect).IsEmpty();
+        };
+        if (hidesRing(height) && !hidesRing(captionHighPoint.y)) height = captionHighPoint.y;
+    }
+    caption->SetPosition({captionPoint.x, height, 0});
 }
 
 bool TutorialHint::Aim(const SceneData& level) {

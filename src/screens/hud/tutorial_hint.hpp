@@ -26,10 +26,12 @@ public:
     bool followsItem = true;
     engine::Handle<engine::CanvasGroup> group;
     /// It keeps to one point of the screen, unless the hand presses so near below it that one would hide the other:
-    /// then it stands this far above the press.
+    /// then it stands this far above the press. It never hides the tops of the shelf's items either.
     engine::Handle<engine::Object> caption;
     engine::Vec2 captionPoint{0};
     float captionClearance = 0;
+    /// Where it goes when it would hide the ring of a drag.
+    engine::Vec2 captionHighPoint{0};
 
     // For dragging only.
     engine::Handle<engine::Object> hand;
@@ -41,6 +43,7 @@ public:
 private:
     void OnEnable() override;
     void OnLateUpdate() override;
+    void PlaceCaption(const SceneData* level) const;
 
     /// False when the lesson cannot be practised now.
     bool Aim(const SceneData& level);
