@@ -1,3 +1,4 @@
+#include "engine/render/model_renderer.hpp"
 #include "engine/render/orbit_rig.hpp"
 #include "puzzle/level/level_records.hpp"
 #include "puzzle/truck/grid_line_info.hpp"
@@ -68,6 +69,38 @@ TEST_F(TruckScenario, AnItemHeldOverTheRoofShowsItUntilItIsLetGoOrComesDown) {
     // Lifted from up there, and brought down while still in the hand.
     Hand().Hold(item, 2, 0);
     EXPECT_FALSE(isShownOver());
+    Run("up");
+}
+
+// Seen from above, the height of furniture is hard to tell: the item in the hand shows the edges of its cells.
+TEST_F(TruckScenario, AnItemInTheHandShowsItsCellsAndOnlyThen) {
+    ProvideLevel("3_3_3", {Block(2, 3, 1), Block(1, 1, 1)});
+    Play();
+    const Item item = ItemAt(0);
+    const auto edges = [&]() -> Handle<ModelRenderer> {
+        const Handle<Object> object = item->GetObject().Find("CellEdges");
+        return object && object->IsActiveInHierarchy() ? object->Get<ModelRenderer>() : nullptr;
+    };
+    // Round its cells, to the middle of the lines.
+    const auto spansItsCells = [&] {
+        const Bounds bounds = edges()->LocalBounds();
+        const Vec3 cells = item->bc->size;
+        const auto near = [](Vec3 a, Vec3 b) { return glm::length(a - b) < 0.001F; };
+        return near(bounds.Size() - Vec3(0.035F), cells) && near(bounds.Center(), item->bc->center);
+    };
+    EXPECT_FALSE(edges());
+    Hand().Hold(item, 0, 1);
+    ASSERT_TRUE(edges());
+    EXPECT_TRUE(spansItsCells());
+    Run("up");
+    Wait(1);
+    EXPECT_FALSE(edges());
+
+    Hand().TakeOut(item);
+    Hand().Turn(item);
+    Hand().Hold(item, 0, 0);
+    ASSERT_TRUE(edges());
+    EXPECT_TRUE(spansItsCells()) << "turned";
     Run("up");
 }
 

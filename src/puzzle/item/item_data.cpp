@@ -1,5 +1,6 @@
 #include "puzzle/item/item_data.hpp"
 
+#include "engine/scene/templates.hpp"
 #include "foundation/boot/pre_loader.hpp"
 #include "foundation/sound/audio_manager.hpp"
 #include "puzzle/boosters/boosters_logic.hpp"
@@ -7,6 +8,7 @@
 #include "puzzle/level/gameplay_controller.hpp"
 #include "puzzle/level/scene_data.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -38,6 +40,57 @@ Handle<Outline> AddOutline(Object& mesh, Color color, float width, bool overAll 
 }
 
 Int3 Rounded(Vec3 point) { return {RoundToInt(point.x), RoundToInt(point.y), RoundToInt(point.z)}; }
+
+constexpr float kCellEdgeWidth = 0.035F;
+
+/// The edges of the cells that lie on the outside of the cubes, as thin boxes, those in one line joined. An edge is
+/// between four cells: inside when all four are the item's, and on its faces, at a seam or a corner otherwise.
+Json CellEdgesModel(const std::vector<Int3>& cubes) {
+    const auto isCube = [&](Int3 cell) { return std::ranges::find(cubes, cell) != cubes.end(); };
+    Int3 farthest(0);
+    for (const Int3 cube : cubes) farthest = glm::max(farthest, cube);
+    Json::Array parts;
+    for (int axis = 0; axis < 3; ++axis) {
+        // The other two axes, which the edge's four cells straddle.
+        const int first = (axis + 1) % 3;
+        const int second = (axis + 2) % 3;
+        for (int a = 0; a <= farthest[first] + 1; ++a) {
+            for (int b = 0; b <= farthest[second] + 1; ++b) {
+                std::optional<int> runStart;
+                for (int along = 0; along <= farthest[axis] + 1; ++along) {
+                    int around = 0;
+                    for (const int da : {-1, 0}) {
+                        for (const int db : {-1, 0}) {
+                            Int3 cell(0);
+                            cell[axis] = along;
+                            cell[first] = a + da;
+                            cell[second] = b + db;
+                            around += isCube(cell) ? 1 : 0;
+                        }
+                    }
+                    const bool isEdge = around > 0 && around < 4;
+                    if (isEdge && !runStart) runStart = along;
+                    if (isEdge || !runStart) continue;
+                    Vec3 size(kCellEdgeWidth);
+                    size[axis] = static_cast<float>(along - *runStart) + kCellEdgeWidth;
+                    Vec3 at(0);
+                    at[axis] = static_cast<float>(*runStart + along - 1) / 2;
+                    at[first] = static_cast<float>(a) - 0.5F;
+                    at[second] = static_cast<float>(b) - 0.5F;
+                    Json part = Json::Object{};
+                    part.Set("box", Json::Array{size.x, size.y, size.z});
+                    part.Set("at", Json::Array{at.x, at.y, at.z});
+                    parts.push_back(std::move(part));
+                    runStart.reset();
+                }
+            }
+        }
+    }
+    Json model = Json::Object{};
+    model.Set("shadow", false);
+    model.Set("parts", std::move(parts));
+    return model;
+}
 
 }  // namespace
 
@@ -121,7 +174,26 @@ void ItemData::Turn() {
 
 void ItemData::SetOutlinable(bool isShow) {
     if (outlinable) outlinable->SetEnabled(isShow);
+    ShowCellEdges(isShow);
     if (!isShow) ShowOverRoof(false);
+}
+
+void ItemData::ShowCellEdges(bool isShown) {
+    if (!isShown) {
+        if (_cellEdges) _cellEdges->GetObject().SetActive(false);
+        return;
+    }
+    if (!_cellEdges) {
+        const Handle<SceneData> level = GameplayController::instance().sceneData;
+        if (!level || !level->cellEdges) return;
+        _cellEdges = Instantiate(level->cellEdges, &GetObject())->Get<ModelRenderer>();
+    }
+    const std::vector<Int3> cubes = Offsets();
+    if (cubes != _cellEdgesDrawn) {
+        _cellEdges->SetModel(CellEdgesModel(cubes));
+        _cellEdgesDrawn = cubes;
+    }
+    _cellEdges->GetObject().SetActive(true);
 }
 
 void ItemData::ShowOverRoof(bool isOver) {

@@ -32,7 +32,8 @@ public:
     void Spin(bool isItemDataMove);
     /// The same turn in place and in silence.
     void Turn();
-    /// Hiding the highlight also ends the look of `ShowOverRoof`.
+    /// The highlight of the item in the hand: its line, and the edges of its cells. Hiding it also ends the look of
+    /// `ShowOverRoof`.
     void SetOutlinable(bool isShow);
     /// While the item in the hand sticks out over the roof its body beats red. The floor markers say so too, but they
     /// lie under the item, where it hides them.
@@ -100,6 +101,11 @@ private:
     void PoseMesh(engine::Vec3 shift, float yaw = 0, engine::Vec3 stretch = engine::Vec3(1));
 
     engine::Vec3 _meshRest{0};
+    void ShowCellEdges(bool isShown);
+
+    /// Made when first shown, and drawn anew after a turn.
+    engine::Handle<engine::ModelRenderer> _cellEdges;
+    std::vector<engine::Int3> _cellEdgesDrawn;
     /// The mesh's own colour, kept while `ShowOverRoof` beats.
     std::optional<engine::Color> _colorUnderRoof;
     engine::Tween _overRoofBeat;

@@ -29,7 +29,7 @@ constexpr float kDoorSeconds = 1;
 
 DESCRIBE(SceneData) {
     FIELDS(offsetYY, carSize, carSizeOnboarding, carSizeDiversity, onboardingLevelsCount, hardOnboardingLevelsCount,
-           carDiversityLevelsCount, defaultTruck, dimCanvas, fixedTint, fixedMark);
+           carDiversityLevelsCount, defaultTruck, dimCanvas, fixedTint, fixedMark, cellEdges);
     STATE(sceneId, levelTable, xxxx, yyyy, zzzz, gridCount, gridsFixedItemsCount, isCarRoof, itemOffsetX, propBarDraw,
           isDelayInit, car, LastInteractedItem);
 }

@@ -101,6 +101,8 @@ public:
     /// A pre-placed item is tinted by this, as a control that is off is greyed, and wears this mark on top.
     engine::Color fixedTint;
     engine::Handle<engine::Object> fixedMark;
+    /// The item in the hand wears this, with a model of its cells' edges.
+    engine::Handle<engine::Object> cellEdges;
 
     // The level as it stands.
 
