@@ -72,35 +72,40 @@ TEST_F(TruckScenario, AnItemHeldOverTheRoofShowsItUntilItIsLetGoOrComesDown) {
     Run("up");
 }
 
-// Seen from above, the height of furniture is hard to tell: the item in the hand shows the edges of its cells.
-TEST_F(TruckScenario, AnItemInTheHandShowsItsCellsAndOnlyThen) {
+// Seen from above, the height of furniture is hard to tell: an item shows the edges of its cells, thinly on the shelf
+// and whole in the hand, and not once it is packed.
+TEST_F(TruckScenario, AnItemShowsItsCellsOnTheShelfAndInTheHandButNotPacked) {
     ProvideLevel("3_3_3", {Block(2, 3, 1), Block(1, 1, 1)});
     Play();
     const Item item = ItemAt(0);
-    const auto edges = [&]() -> Handle<ModelRenderer> {
+    // How far the lines stand out of its cells, or nothing when they are hidden.
+    const auto edgesOut = [&]() -> std::optional<float> {
         const Handle<Object> object = item->GetObject().Find("CellEdges");
-        return object && object->IsActiveInHierarchy() ? object->Get<ModelRenderer>() : nullptr;
+        if (!object || !object->IsActiveInHierarchy()) return std::nullopt;
+        const Bounds bounds = object->Get<ModelRenderer>()->LocalBounds();
+        const Vec3 out = bounds.Size() - item->bc->size;
+        EXPECT_LT(glm::length(bounds.Center() - item->bc->center), 0.001F) << "round its cells";
+        EXPECT_LT(glm::length(out - Vec3(out.x)), 0.001F) << "alike on every axis";
+        EXPECT_TRUE(out.x > 0 && out.x < 0.05F) << out.x;
+        return std::round(out.x * 1000) / 1000;
     };
-    // Round its cells, to the middle of the lines.
-    const auto spansItsCells = [&] {
-        const Bounds bounds = edges()->LocalBounds();
-        const Vec3 cells = item->bc->size;
-        const auto near = [](Vec3 a, Vec3 b) { return glm::length(a - b) < 0.001F; };
-        return near(bounds.Size() - Vec3(0.035F), cells) && near(bounds.Center(), item->bc->center);
-    };
-    EXPECT_FALSE(edges());
+    const std::optional<float> onShelf = edgesOut();
+    ASSERT_TRUE(onShelf);
     Hand().Hold(item, 0, 1);
-    ASSERT_TRUE(edges());
-    EXPECT_TRUE(spansItsCells());
+    const std::optional<float> inHand = edgesOut();
+    ASSERT_TRUE(inHand);
+    EXPECT_GT(*inHand, *onShelf);
     Run("up");
     Wait(1);
-    EXPECT_FALSE(edges());
+    EXPECT_FALSE(edgesOut());
 
     Hand().TakeOut(item);
+    Wait(1);
+    EXPECT_EQ(edgesOut(), onShelf);
     Hand().Turn(item);
+    EXPECT_EQ(edgesOut(), onShelf) << "turned";
     Hand().Hold(item, 0, 0);
-    ASSERT_TRUE(edges());
-    EXPECT_TRUE(spansItsCells()) << "turned";
+    EXPECT_EQ(edgesOut(), inHand);
     Run("up");
 }
 

@@ -41,11 +41,13 @@ Handle<Outline> AddOutline(Object& mesh, Color color, float width, bool overAll 
 
 Int3 Rounded(Vec3 point) { return {RoundToInt(point.x), RoundToInt(point.y), RoundToInt(point.z)}; }
 
+/// In the hand, and on the shelf, where they only hint over every item in view. Opaque, they cost no pass of their own.
 constexpr float kCellEdgeWidth = 0.035F;
+constexpr float kFaintCellEdgeWidth = 0.016F;
 
 /// The edges of the cells that lie on the outside of the cubes, as thin boxes, those in one line joined. An edge is
 /// between four cells: inside when all four are the item's, and on its faces, at a seam or a corner otherwise.
-Json CellEdgesModel(const std::vector<Int3>& cubes) {
+Json CellEdgesModel(const std::vector<Int3>& cubes, float width) {
     const auto isCube = [&](Int3 cell) { return std::ranges::find(cubes, cell) != cubes.end(); };
     Int3 farthest(0);
     for (const Int3 cube : cubes) farthest = glm::max(farthest, cube);
@@ -71,8 +73,8 @@ Json CellEdgesModel(const std::vector<Int3>& cubes) {
                     const bool isEdge = around > 0 && around < 4;
                     if (isEdge && !runStart) runStart = along;
                     if (isEdge || !runStart) continue;
-                    Vec3 size(kCellEdgeWidth);
-                    size[axis] = static_cast<float>(along - *runStart) + kCellEdgeWidth;
+                    Vec3 size(width);
+                    size[axis] = static_cast<float>(along - *runStart) + width;
                     Vec3 at(0);
                     at[axis] = static_cast<float>(*runStart + along - 1) / 2;
                     at[first] = static_cast<float>(a) - 0.5F;
@@ -174,12 +176,12 @@ void ItemData::Turn() {
 
 void ItemData::SetOutlinable(bool isShow) {
     if (outlinable) outlinable->SetEnabled(isShow);
-    ShowCellEdges(isShow);
+    ShowCellEdges(isShow ? EdgeLook::Whole : EdgeLook::Hidden);
     if (!isShow) ShowOverRoof(false);
 }
 
-void ItemData::ShowCellEdges(bool isShown) {
-    if (!isShown) {
+void ItemData::ShowCellEdges(EdgeLook look) {
+    if (look == EdgeLook::Hidden) {
         if (_cellEdges) _cellEdges->GetObject().SetActive(false);
         return;
     }
@@ -188,10 +190,11 @@ void ItemData::ShowCellEdges(bool isShown) {
         if (!level || !level->cellEdges) return;
         _cellEdges = Instantiate(level->cellEdges, &GetObject())->Get<ModelRenderer>();
     }
-    const std::vector<Int3> cubes = Offsets();
-    if (cubes != _cellEdgesDrawn) {
-        _cellEdges->SetModel(CellEdgesModel(cubes));
-        _cellEdgesDrawn = cubes;
+    const std::pair drawn(Offsets(), look);
+    if (drawn != _cellEdgesDrawn) {
+        _cellEdges->SetModel(
+            CellEdgesModel(drawn.first, look == EdgeLook::Faint ? kFaintCellEdgeWidth : kCellEdgeWidth));
+        _cellEdgesDrawn = drawn;
     }
     _cellEdges->GetObject().SetActive(true);
 }

@@ -32,9 +32,13 @@ public:
     void Spin(bool isItemDataMove);
     /// The same turn in place and in silence.
     void Turn();
-    /// The highlight of the item in the hand: its line, and the edges of its cells. Hiding it also ends the look of
-    /// `ShowOverRoof`.
+    /// The highlight of the item in the hand: its line, and the whole edges of its cells. Hiding it hides the edges
+    /// too, and ends the look of `ShowOverRoof`.
     void SetOutlinable(bool isShow);
+    /// Seen from above, the height of furniture is hard to tell, so the edges of its cells show: thin while it waits on
+    /// the shelf, whole in the hand.
+    enum class EdgeLook { Hidden, Faint, Whole };
+    void ShowCellEdges(EdgeLook look);
     /// While the item in the hand sticks out over the roof its body beats red. The floor markers say so too, but they
     /// lie under the item, where it hides them.
     void ShowOverRoof(bool isOver);
@@ -101,11 +105,9 @@ private:
     void PoseMesh(engine::Vec3 shift, float yaw = 0, engine::Vec3 stretch = engine::Vec3(1));
 
     engine::Vec3 _meshRest{0};
-    void ShowCellEdges(bool isShown);
-
     /// Made when first shown, and drawn anew after a turn.
     engine::Handle<engine::ModelRenderer> _cellEdges;
-    std::vector<engine::Int3> _cellEdgesDrawn;
+    std::pair<std::vector<engine::Int3>, EdgeLook> _cellEdgesDrawn;
     /// The mesh's own colour, kept while `ShowOverRoof` beats.
     std::optional<engine::Color> _colorUnderRoof;
     engine::Tween _overRoofBeat;

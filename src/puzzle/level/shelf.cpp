@@ -36,6 +36,7 @@ void SceneData::ItemDataMove(float time, bool smooth) {
         const Item item = child->Get<ItemData>();
         if (item->levelInfoJsonDataDingsi != 0 || item->isCheLi) continue;
         item->itemOffsetX = itemOffsetX;
+        item->ShowCellEdges(ItemData::EdgeLook::Faint);
         if (time == 0) {
             child->SetLocalPosition(item->ShelfSlot());
         } else {
