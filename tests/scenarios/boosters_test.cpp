@@ -96,6 +96,8 @@ TEST_F(Boosters, EachDoesItsWorkAndIsSpentOnlyWhenItDoes) {
     Game().Tap(*PickPoint(*fitted));
     Wait(kEffectSeconds);
     EXPECT_TRUE(fitted->isCheLi);
+    // Packed, it no longer shows its cells, as a dropped item does not.
+    EXPECT_FALSE(fitted->GetObject().Find("CellEdges")->IsActiveInHierarchy());
     // The shelf closes up behind it, as it does after a drop.
     EXPECT_EQ(ItemAt(2)->GetObject().LocalPosition(), freedSlot);
     EXPECT_EQ(LevelInPlay().sceneBox.CountOccupied(LevelInPlay().yyyy), 3);

@@ -65,9 +65,10 @@ void InputManager::ItemDragUpdate() {
     const Vec3 before = selectedItem->GetObject().Position();
     AudioManager::instance().Haptic(HapticPreset::LightImpact);
     Level().SetShowGridLine(true);
-    selectedItem->SetOutlinable(true);
     if (IsScrollFirst()) startPos = before;
     if (std::exchange(OnDragBo, false)) Lift();
+    // After the lift, which may turn it.
+    selectedItem->SetOutlinable(true);
 
     const Vec3 target = startPos + Vec3(offset);
     MoveItem(target);

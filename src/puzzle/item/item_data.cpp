@@ -176,7 +176,7 @@ void ItemData::Turn() {
 
 void ItemData::SetOutlinable(bool isShow) {
     if (outlinable) outlinable->SetEnabled(isShow);
-    ShowCellEdges(isShow ? EdgeLook::Whole : EdgeLook::Hidden);
+    ShowCellEdges(isShow ? EdgeLook::Whole : isCheLi ? EdgeLook::Hidden : EdgeLook::Faint);
     if (!isShow) ShowOverRoof(false);
 }
 

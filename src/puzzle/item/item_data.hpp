@@ -32,8 +32,8 @@ public:
     void Spin(bool isItemDataMove);
     /// The same turn in place and in silence.
     void Turn();
-    /// The highlight of the item in the hand: its line, and the whole edges of its cells. Hiding it hides the edges
-    /// too, and ends the look of `ShowOverRoof`.
+    /// The highlight of the item in the hand: its line, and the whole edges of its cells. Hidden, the edges are thin on
+    /// the shelf and gone in the truck, and the look of `ShowOverRoof` ends.
     void SetOutlinable(bool isShow);
     /// Seen from above, the height of furniture is hard to tell, so the edges of its cells show: thin while it waits on
     /// the shelf, whole in the hand.

@@ -77,6 +77,8 @@ void SceneData::SetInTheCarItem(Item drawItem, bool IsInTheCar) {
         GameData::CompleteTutorial(EDATA::tutorial_ItemDrag);
 
     drawItem->isCheLi = IsInTheCar;
+    // Off the shelf, and its cells are to be seen in the truck; the hand shows them whole again.
+    drawItem->ShowCellEdges(ItemData::EdgeLook::Hidden);
     Object& object = drawItem->GetObject();
     KillTweens(object);
     object.SetParent(InTheCarItemRoot, Keep::World);
