@@ -1,5 +1,7 @@
 #include "engine/render/gpu.hpp"
 
+#include "engine/core/runtime.hpp"
+
 #include <GLES3/gl3.h>
 
 #include <array>
@@ -9,6 +11,8 @@ namespace engine::gpu {
 namespace {
 
 constexpr int kSamples = 4;
+// Whether a program has been linked since the compiler last let go of what it keeps.
+RunLocal<bool> compiled;
 constexpr std::string_view kShaderHeader =
     "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n";
 
@@ -68,6 +72,7 @@ Name::~Name() {
 }
 
 Program::Program(std::string_view vertex, std::string_view fragment, std::string_view prelude) {
+    *compiled = true;
     Compile(_name.Id(), GL_VERTEX_SHADER, prelude, vertex);
     Compile(_name.Id(), GL_FRAGMENT_SHADER, prelude, fragment);
     glLinkProgram(_name.Id());
@@ -77,6 +82,10 @@ Program::Program(std::string_view vertex, std::string_view fragment, std::string
     std::array<char, 1024> log{};
     glGetProgramInfoLog(_name.Id(), log.size(), nullptr, log.data());
     throw std::runtime_error(std::string("Two shaders do not link: ") + log.data());
+}
+
+void Program::ReleaseCompiler() {
+    if (std::exchange(*compiled, false)) glReleaseShaderCompiler();
 }
 
 void Program::Use() const { glUseProgram(_name.Id()); }
