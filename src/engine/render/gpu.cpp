@@ -1,5 +1,7 @@
 #include "engine/render/gpu.hpp"
 
+#include "engine/core/runtime.hpp"
+
 #include <GLES3/gl3.h>
 
 #include <array>
@@ -11,6 +13,13 @@ namespace {
 constexpr int kSamples = 4;
 constexpr std::string_view kShaderHeader =
     "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n";
+
+// What the driver's compiler keeps between programs.
+struct Compiler {
+    bool linked = false;  // a program has been linked since it last let go
+    bool letGo = false;   // and it has not been made ready since
+};
+RunLocal<Compiler> compiler;
 
 void Compile(GLuint program, GLenum stage, std::string_view prelude, std::string_view body) {
     const std::string source = std::string(kShaderHeader).append(prelude).append("\n").append(body);
@@ -68,6 +77,7 @@ Name::~Name() {
 }
 
 Program::Program(std::string_view vertex, std::string_view fragment, std::string_view prelude) {
+    *compiler = {.linked = true};
     Compile(_name.Id(), GL_VERTEX_SHADER, prelude, vertex);
     Compile(_name.Id(), GL_FRAGMENT_SHADER, prelude, fragment);
     glLinkProgram(_name.Id());
@@ -77,6 +87,24 @@ Program::Program(std::string_view vertex, std::string_view fragment, std::string
     std::array<char, 1024> log{};
     glGetProgramInfoLog(_name.Id(), log.size(), nullptr, log.data());
     throw std::runtime_error(std::string("Two shaders do not link: ") + log.data());
+}
+
+void Program::ReleaseCompiler() {
+    if (!std::exchange(compiler->linked, false)) return;
+    glReleaseShaderCompiler();
+    compiler->letGo = true;
+}
+
+void Program::ReadyCompiler() {
+    compiler->linked = false;
+    if (!std::exchange(compiler->letGo, false)) return;
+    // Any shader at all has the library built.
+    const std::string source = std::string(kShaderHeader).append("void main() { gl_Position = vec4(0); }\n");
+    const char* text = source.c_str();
+    const GLuint shader = glCreateShader(GL_VERTEX_SHADER);
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glDeleteShader(shader);
 }
 
 void Program::Use() const { glUseProgram(_name.Id()); }

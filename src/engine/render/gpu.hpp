@@ -44,6 +44,13 @@ class Program {
 public:
     Program(std::string_view vertex, std::string_view fragment, std::string_view prelude = {});
 
+    // Once the programs of a frame are linked: the driver's compiler keeps the library of the language's functions,
+    // megabytes that are built anew, in a few milliseconds, when another program comes.
+    static void ReleaseCompiler();
+    // Builds that library again, if it was let go, ahead of the programs of a scene that is soon to load; it is then
+    // kept until they are linked.
+    static void ReadyCompiler();
+
     void Use() const;
 
     // These act on the program in use.

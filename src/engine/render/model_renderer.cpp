@@ -1,5 +1,6 @@
 #include "engine/render/model_renderer.hpp"
 
+#include "engine/render/gpu.hpp"
 #include "engine/render/model.hpp"
 #include "engine/render/models.hpp"
 #include "engine/scene/object.hpp"
@@ -36,6 +37,8 @@ DESCRIBE(engine::ModelRenderer) {
         if (source == nullptr || source->IsNull()) return;
         const Json* with = fields.Find("with");
         Service<Models>().Load(*source, with != nullptr ? *with : Json());
+        // A scene of models brings programs to link in its first frame.
+        gpu::Program::ReadyCompiler();
     };
 }
 

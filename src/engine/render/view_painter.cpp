@@ -373,6 +373,7 @@ void ViewPainter::EndFrame() {
     DropUnused(_kept);
     DropUnused(_still);
     _surfaces.ReleaseDeadMeshes();
+    gpu::Program::ReleaseCompiler();
 }
 
 // Replaces the whole target with the list's picture, whose colours are multiplied by their alpha.

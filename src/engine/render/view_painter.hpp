@@ -39,7 +39,7 @@ public:
     // An exact frame, such as a screenshot, has every kept picture painted at its size, none stretched for a frame.
     void SetExact(bool exact) { _exact = exact; }
 
-    // Frees what the frame did not use.
+    // Frees what the frame did not use, and what the compiler keeps once the frame's programs are linked.
     void EndFrame();
 
 private:
