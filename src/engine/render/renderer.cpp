@@ -202,9 +202,7 @@ void Renderer::DrawPass(const std::vector<Camera*>& cameras, const std::vector<D
     BeginOverlay();
 }
 
-void Renderer::Forget() {
-    if (_resources) _resources->views.reset();
-}
+void Renderer::Forget() { _resources.reset(); }
 
 void Renderer::BeginOverlay() const {
     _resources->frame->Bind();

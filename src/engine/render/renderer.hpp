@@ -88,8 +88,8 @@ public:
     // the frame that differs from the last is drawn anew; false when none does, and the target still holds the
     // last frame.
     bool DrawFrame(gpu::Size size);
-    // Has the next frame drawn whole, as if the target held nothing of the last; the views still start from what
-    // they kept.
+    // Has the next frame drawn as a new renderer would draw it, from nothing kept of the last: neither the frame nor a
+    // view's picture nor the sun's map.
     void Forget();
     // Lays the last frame on `area` of the window's buffer, with bars round it, and gives the rectangles of the
     // buffer that changed. When the buffer still holds the frame laid last, only what has been drawn anew since
