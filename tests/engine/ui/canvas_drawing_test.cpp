@@ -132,6 +132,30 @@ TEST_F(CanvasTest, SpritesStandUprightKeepTheirAspectAndTheirSlices) {
     EXPECT_EQ(At(-360, -210), "#FFFF00");
 }
 
+TEST_F(CanvasTest, AFlatColourOverMostOfTheScreenIsDrawnApartAndLooksTheSame) {
+    Provide("Assets/flag.svg", R"(<svg width="80" height="80"><rect width="80" height="80" fill="#FFFFFF"/>
+        <rect width="20" height="20" fill="#FF0000"/></svg>)");
+    Provide("Assets/blank.svg", R"(<svg width="8" height="8"></svg>)");
+    // Ink over a flag, as one shape over the whole screen, and as three thirds of it parted by pictures that show
+    // nothing, each too small to be drawn apart.
+    const auto drawn = [&](std::string_view ink) {
+        const Handle<Object> screen =
+            Show(fmt::format(R"({{"rect": {{"size": 600}}, "Image": {{"sprite": "Assets/flag.svg"}}}}, {})", ink));
+        std::pair shot(Service<Renderer>().Screenshot(kShot), Service<Renderer>().Stats().draws);
+        screen->SetActive(false);
+        return shot;
+    };
+    const auto [whole, drawsOfWhole] = drawn(R"({"rect": "fill", "Image": {"color": "#304080@0.6"}})");
+    const std::string third =
+        R"({{"rect": {{"at": [0, {}], "size": [1080, 640]}}, "Image": {{"color": "#304080@0.6"}}}})";
+    const std::string blank = R"({"rect": {"size": 40}, "Image": {"sprite": "Assets/blank.svg"}})";
+    const auto [thirds, drawsOfThirds] =
+        drawn(fmt::format(fmt::runtime(third), 640) + ", " + blank + ", " + fmt::format(fmt::runtime(third), 0) + ", " +
+              blank + ", " + fmt::format(fmt::runtime(third), -640));
+    EXPECT_TRUE(whole.rgba == thirds.rgba);
+    EXPECT_EQ(drawsOfWhole, drawsOfThirds + 1);
+}
+
 TEST_F(CanvasTest, PicturesSurviveTheAtlasGrowing) {
     Provide("Assets/flag.svg", R"(<svg width="80" height="80"><rect width="80" height="80" fill="#FFFFFF"/>
         <rect width="20" height="20" fill="#FF0000"/></svg>)");

@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "engine/render/renderer.hpp"
 
@@ -24,6 +26,14 @@ void main() {
     gl_Position = vec4(position.xy, 0.0, position.w);
 })";
 
+// For shapes of flat colour, which read only white texels: the same colour without the cost of reading them.
+constexpr const char* kFlatFragmentShader = R"(
+in vec4 vColor;
+out vec4 pixel;
+void main() {
+    pixel = vColor;
+})";
+
 constexpr const char* kFragmentShader = R"(
 uniform sampler2D atlas;
 in vec2 vUv;
@@ -36,6 +46,27 @@ void main() {
 // Rows of the atlas's texture at the least, and the step in which they are counted.
 constexpr int kFewestRows = 256;
 constexpr int kRowStep = 64;
+
+// A run of shapes of flat colour that covers this share of the picture, such as a dim over the whole screen, is worth
+// a draw of its own: reading the atlas is half of what a pixel of the interface costs the software renderer.
+constexpr float kLargeFlatShare = 0.5F;
+
+// The share of the picture that the triangles cover, counted once for each.
+float ShareOf(const std::vector<PaintVertex>& vertices, std::span<const std::uint32_t> triangles) {
+    float covered = 0;
+    for (std::size_t first = 0; first + 2 < triangles.size(); first += 3) {
+        std::array<Vec2, 3> corners;
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            const Vec4& position = vertices[triangles[first + corner]].position;
+            corners.at(corner) = Vec2(position) / position.w;
+        }
+        const Vec2 one = corners[1] - corners[0];
+        const Vec2 other = corners[2] - corners[0];
+        covered += std::abs(one.x * other.y - one.y * other.x) / 2;
+    }
+    // Clip space spans 2 by 2.
+    return covered / 4;
+}
 
 int RoundedRows(int rows) { return std::max((rows + kRowStep - 1) / kRowStep * kRowStep, kFewestRows); }
 
@@ -52,6 +83,7 @@ int RowsFor(const Atlas& atlas, int held) {
 GlPaintDevice::GlPaintDevice(Renderer& renderer)
     : _renderer(renderer),
       _program(kVertexShader, kFragmentShader),
+      _flat(kVertexShader, kFlatFragmentShader),
       _geometry(sizeof(PaintVertex), {{4, offsetof(PaintVertex, position)},
                                       {2, offsetof(PaintVertex, uv)},
                                       {4, offsetof(PaintVertex, color), gpu::Attribute::Type::UnitByte}}) {}
@@ -75,9 +107,32 @@ void GlPaintDevice::Draw(const std::vector<PaintVertex>& vertices, std::span<con
     _geometry.Upload(vertices, indices);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    _geometry.Draw(0, indices.size());
+    // In order, the runs of the batch: those of flat colour that cover much of the picture go without the atlas.
+    const std::optional<Vec2> flat = FlatColourUv(atlas);
+    const auto isFlat = [&](std::size_t first) {
+        return std::all_of(indices.begin() + static_cast<std::ptrdiff_t>(first),
+                           indices.begin() + static_cast<std::ptrdiff_t>(first + 3),
+                           [&](std::uint32_t index) { return vertices[index].uv == *flat; });
+    };
+    std::size_t drawn = 0;
+    const auto drawTo = [&](std::size_t end, bool plain) {
+        if (end == drawn) return;
+        (plain ? _flat : _program).Use();
+        _geometry.Draw(drawn, end - drawn);
+        _renderer.Stats().Count((end - drawn) / 3);
+        drawn = end;
+    };
+    for (std::size_t first = 0; flat && first < indices.size();) {
+        std::size_t end = first;
+        while (end < indices.size() && isFlat(end)) end += 3;
+        if (end > first && ShareOf(vertices, indices.subspan(first, end - first)) >= kLargeFlatShare) {
+            drawTo(first, false);
+            drawTo(end, true);
+        }
+        first = std::max(end, first + 3);
+    }
+    drawTo(indices.size(), false);
     glDisable(GL_BLEND);
-    _renderer.Stats().Count(indices.size() / 3);
 }
 
 // The texture holds only the rows that the pictures have reached, as a screen seldom fills the atlas: a whole square

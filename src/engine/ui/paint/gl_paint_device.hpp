@@ -23,6 +23,7 @@ private:
 
     Renderer& _renderer;
     gpu::Program _program;
+    gpu::Program _flat;  // for large shapes of flat colour
     gpu::Geometry _geometry;
     std::optional<gpu::Texture> _texture;
 };

@@ -113,6 +113,11 @@ std::uint64_t DigestOf(const Preview& preview, const std::optional<Rect>& clip) 
         digest);
 }
 
+/// A shape of flat colour reads the middle of four white texels square, so that filtering leaves them white.
+constexpr int kWhiteSide = 4;
+
+Vec2 MiddleOf(const AtlasRegion& white) { return Vec2(white.x, white.y) + static_cast<float>(kWhiteSide / 2); }
+
 }  // namespace
 
 Painter::Painter(PaintDevice& device, int atlasSize)
@@ -210,13 +215,20 @@ AtlasRegion Painter::Store(const AtlasKey& key, const Bitmap& bitmap) {
     return region ? *region : AtlasRegion{};
 }
 
+std::optional<Vec2> FlatColourUv(const Atlas& atlas) {
+    const AtlasRegion* white = atlas.Find({AtlasKey::Kind::Solid});
+    // As the painter turns texels into coordinates.
+    if (white != nullptr) return MiddleOf(*white) * (1 / static_cast<float>(atlas.Size()));
+    return std::nullopt;
+}
+
 Vec2 Painter::WhiteTexel() {
     const AtlasRegion white = Picture({AtlasKey::Kind::Solid}, [] {
-        Bitmap bitmap(4, 4);
+        Bitmap bitmap(kWhiteSide, kWhiteSide);
         std::ranges::fill(bitmap.texels, Texel{255, 255, 255, 255});
         return bitmap;
     });
-    return Vec2(white.x + 2, white.y + 2);
+    return MiddleOf(white);
 }
 
 void Painter::Fill(const Rect& rect, const Shading& shading) {

@@ -67,6 +67,9 @@ struct Slices {
     bool hollow = false;
 };
 
+/// Where a shape of flat colour reads the atlas, once the atlas holds its white texels: such a shape needs no texture.
+std::optional<Vec2> FlatColourUv(const Atlas& atlas);
+
 /// Turns graphics into triangles that all use one texture and one shader.
 ///
 /// Transforms, masks and fills are applied here, on the processor, so that none of them ends a batch.
