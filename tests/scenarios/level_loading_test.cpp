@@ -137,6 +137,31 @@ TEST_F(LevelLoading, APrePlacedItemIsGreyedAndWearsALockAndAShelfItemNeither) {
     }
 }
 
+// The lock is drawn over the world, so an item held or packed on top of a fixed one seemed to wear it.
+TEST_F(LevelLoading, ALockHidesWhileAnItemStandsOverItsFixedItem) {
+    ProvideLevel("3_2_3", {FixedBlock({2, 1, 1}, {0, 0, 2}), Block(1, 1, 1), FixedBlock({1, 1, 1}, {2, 0, 0}),
+                           FixedBlock({1, 1, 1}, {2, 1, 0})});
+    Play();
+    const auto isLockShown = [](const Item& item) {
+        return item->mr->GetObject().Find("FixedMark")->IsActiveInHierarchy();
+    };
+    const Item fixed = ItemAt(0);
+    const Item loose = ItemAt(1);
+    EXPECT_TRUE(isLockShown(fixed));
+    EXPECT_FALSE(isLockShown(ItemAt(2))) << "under another fixed item";
+    EXPECT_TRUE(isLockShown(ItemAt(3)));
+    for (const auto& [x, z, isShown] : {std::tuple(0, 1, true), {1, 2, false}, {0, 2, false}, {2, 2, true}}) {
+        Hand().Hold(loose, x, z);
+        EXPECT_EQ(isLockShown(fixed), isShown) << "held over " << x << ", " << z;
+        Run("up");
+        Wait(1);
+        EXPECT_EQ(isLockShown(fixed), isShown) << "packed at " << x << ", " << z;
+        Hand().TakeOut(loose);
+        Wait(1);
+        EXPECT_TRUE(isLockShown(fixed)) << "taken out of " << x << ", " << z;
+    }
+}
+
 // Such a level would leave a hole in the truck, which could keep the load below what the level asks.
 TEST_F(LevelLoading, ALevelThatNamesNoKnownItemIsGeneratedAndCanBeFilled) {
     for (const char* entry : {"box_1.5_0_0_0_0", "box_0_0", "unicorn_0_0_0_0_0"}) {

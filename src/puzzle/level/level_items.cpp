@@ -10,6 +10,7 @@
 #include "puzzle/level/scene_data.hpp"
 #include "puzzle/screens_port.hpp"
 
+#include <algorithm>
 #include <numeric>
 
 using namespace engine;
@@ -102,4 +103,38 @@ void SceneData::MarkFixed(ItemData& item) const {
     const Bounds bounds = item.mr->LocalBounds();
     const Handle<Object> mark = Instantiate(fixedMark, &item.mr->GetObject());
     mark->SetLocalPosition({bounds.Center().x, bounds.max.y, bounds.Center().z});
+    ShowFixedMarks(nullptr);
+}
+
+// The mark is drawn over the world, so an item standing on the fixed one would seem to wear it.
+void SceneData::ShowFixedMarks(Item held) const {
+    if (!fixedMark) return;
+    const std::vector<Int3> heldCells = held ? CellsOf(*held) : std::vector<Int3>{};
+    const auto isTaken = [&](Int3 cell) {
+        return sceneBox.IsOccupied(cell) || std::ranges::find(heldCells, cell) != heldCells.end();
+    };
+    for (const Item& item : itemDataList) {
+        if (!item->isStaticItem || !item->mr) continue;
+        const Handle<Object> mark = item->mr->GetObject().Find(fixedMark->name);
+        const std::vector<Int3> cells = CellsOf(*item);
+        if (!mark || cells.empty()) continue;
+        Int3 low = cells.front();
+        Int3 high = cells.front();
+        for (const Int3 cell : cells) {
+            low = glm::min(low, cell);
+            high = glm::max(high, cell);
+        }
+        // The mark stands over the middle of the top, on the one or two columns there.
+        const Vec3 middle = Vec3(low + high) / 2.0F;
+        bool isCovered = false;
+        for (int x = low.x; x <= high.x; ++x) {
+            for (int z = low.z; z <= high.z; ++z) {
+                if (std::abs(static_cast<float>(x) - middle.x) > 0.5F ||
+                    std::abs(static_cast<float>(z) - middle.z) > 0.5F)
+                    continue;
+                for (int y = high.y + 1; y < offsetYY && !isCovered; ++y) isCovered = isTaken({x, y, z});
+            }
+        }
+        mark->SetActive(!isCovered);
+    }
 }
