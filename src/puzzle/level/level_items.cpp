@@ -3,14 +3,17 @@
 #include "engine/render/model_renderer.hpp"
 #include "engine/scene/templates.hpp"
 #include "foundation/boot/pre_loader.hpp"
+#include "foundation/camera/camera_manager.hpp"
 #include "puzzle/game/game_config.hpp"
 #include "puzzle/generator/level_generator.hpp"
+#include "puzzle/input/input_manager.hpp"
 #include "puzzle/item/item_data.hpp"
 #include "puzzle/level/level_choice.hpp"
 #include "puzzle/level/scene_data.hpp"
 #include "puzzle/screens_port.hpp"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 using namespace engine;
@@ -19,6 +22,10 @@ namespace {
 
 constexpr float kGrowSeconds = 0.2F;
 constexpr float kSecondsBetweenItems = 0.05F;
+/// The middle of the fixed items' mark above their top, half its width, and the step of a look along a line from it.
+constexpr float kMarkRise = 0.3F;
+constexpr float kMarkHalfWidth = 0.35F;
+constexpr float kSightStep = 0.05F;
 
 }  // namespace
 
@@ -106,35 +113,33 @@ void SceneData::MarkFixed(ItemData& item) const {
     ShowFixedMarks(nullptr);
 }
 
-// The mark is drawn over the world, so an item standing on the fixed one would seem to wear it.
+// The mark is drawn over the world, so an item standing on the fixed one, or a taller one before it, would seem to
+// wear it. It hides while an item lies on a line from it to the camera: from its middle, or from either side.
 void SceneData::ShowFixedMarks(Item held) const {
-    if (!fixedMark) return;
+    if (!fixedMark || !CameraManager::instance().IsMainCameraExist()) return;
     const std::vector<Int3> heldCells = held ? CellsOf(*held) : std::vector<Int3>{};
-    const auto isTaken = [&](Int3 cell) {
-        return sceneBox.IsOccupied(cell) || std::ranges::find(heldCells, cell) != heldCells.end();
-    };
+    const Vec3 origin = InputManager::instance().basePoint;
+    // Along the view, which keeps its angle while the camera follows the street.
+    const Vec3 step = -CameraManager::instance().MainCamera->GetObject().Forward() * kSightStep;
     for (const Item& item : itemDataList) {
         if (!item->isStaticItem || !item->mr) continue;
         const Handle<Object> mark = item->mr->GetObject().Find(fixedMark->name);
-        const std::vector<Int3> cells = CellsOf(*item);
-        if (!mark || cells.empty()) continue;
-        Int3 low = cells.front();
-        Int3 high = cells.front();
-        for (const Int3 cell : cells) {
-            low = glm::min(low, cell);
-            high = glm::max(high, cell);
-        }
-        // The mark stands over the middle of the top, on the one or two columns there.
-        const Vec3 middle = Vec3(low + high) / 2.0F;
-        bool isCovered = false;
-        for (int x = low.x; x <= high.x; ++x) {
-            for (int z = low.z; z <= high.z; ++z) {
-                if (std::abs(static_cast<float>(x) - middle.x) > 0.5F ||
-                    std::abs(static_cast<float>(z) - middle.z) > 0.5F)
-                    continue;
-                for (int y = high.y + 1; y < offsetYY && !isCovered; ++y) isCovered = isTaken({x, y, z});
+        if (!mark) continue;
+        const std::vector<Int3> own = CellsOf(*item);
+        const auto isTaken = [&](Int3 cell) {
+            if (std::ranges::find(own, cell) != own.end()) return false;
+            return sceneBox.IsOccupied(cell) || std::ranges::find(heldCells, cell) != heldCells.end();
+        };
+        const auto isHidden = [&](Vec3 from) {
+            for (Vec3 point = from - origin; point.y < static_cast<float>(offsetYY); point += step) {
+                const Int3 cell(RoundToInt(point.x), RoundToInt(point.y), RoundToInt(point.z));
+                if (cell.x < 0 || cell.z < 0 || cell.x >= xxxx || cell.z >= zzzz) return false;
+                if (isTaken(cell)) return true;
             }
-        }
-        mark->SetActive(!isCovered);
+            return false;
+        };
+        const Vec3 middle = mark->Position() + Vec3(0, kMarkRise, 0);
+        mark->SetActive(!std::ranges::any_of(std::array{-kMarkHalfWidth, 0.0F, kMarkHalfWidth},
+                                             [&](float side) { return isHidden(middle + Vec3(side, 0, 0)); }));
     }
 }

@@ -158,7 +158,7 @@ private:
                     const LevelEntry& entry, int entryIndex);
     bool PrePlace(ItemData& item, const LevelEntry& entry);
     void MarkFixed(ItemData& item) const;
-    /// Hides the mark of each fixed item that has another over it, packed or in the hand (`held`, or none).
+    /// Hides the mark of each fixed item that another hides, packed or in the hand (`held`, or none).
     void ShowFixedMarks(Item held) const;
 
     void BringInShelf();
