@@ -78,9 +78,14 @@ TEST_F(Boosters, EachDoesItsWorkAndIsSpentOnlyWhenItDoes) {
     Wait(0.3);
     Game().Drag(point, point + Vec2(0, 600));
     EXPECT_FALSE(crunched->isCheLi);
+    // Nor do the edges of the cells that it no longer has stay behind on the shelf while its mesh flies off.
+    const Object& edges = *crunched->GetObject().Find("CellEdges");
+    EXPECT_FALSE(edges.IsActiveInHierarchy());
     Wait(kEffectSeconds);
     EXPECT_EQ(crunched->goList.size(), 1U);
     EXPECT_EQ(crunched->crunchedItemsCount, 1);
+    ASSERT_TRUE(edges.IsActiveInHierarchy());
+    EXPECT_LT(edges.Get<ModelRenderer>()->LocalBounds().Size().x, 1.1F) << "the edges of its one cell";
     Hand().Place(crunched, 0, 0);
     EXPECT_EQ(Effects().crunshedExtraItemsCount, 1);
 

@@ -137,6 +137,40 @@ TEST_F(LevelLoading, APrePlacedItemIsGreyedAndWearsALockAndAShelfItemNeither) {
     }
 }
 
+// The lock is drawn over the world, so an item held or packed on top of a fixed one, or a taller one before it, seemed
+// to wear it.
+TEST_F(LevelLoading, ALockHidesWhileAnItemStandsOverOrBeforeItsFixedItem) {
+    ProvideLevel("3_2_3", {FixedBlock({2, 1, 1}, {0, 0, 2}), Block(1, 1, 1), Block(1, 2, 1),
+                           FixedBlock({1, 1, 1}, {2, 0, 0}), FixedBlock({1, 1, 1}, {2, 1, 0})});
+    Play();
+    const auto isLockShown = [](const Item& item) {
+        return item->mr->GetObject().Find("FixedMark")->IsActiveInHierarchy();
+    };
+    const Item fixed = ItemAt(0);
+    EXPECT_TRUE(isLockShown(fixed));
+    EXPECT_FALSE(isLockShown(ItemAt(3))) << "under another fixed item";
+    EXPECT_TRUE(isLockShown(ItemAt(4)));
+    const Item low = ItemAt(1);
+    const Item tall = ItemAt(2);
+    for (const auto& [item, x, z, isShown] : {std::tuple(low, 0, 1, true),
+                                              {low, 1, 2, false},
+                                              {low, 0, 2, false},
+                                              {low, 2, 2, true},
+                                              {tall, 0, 1, false},
+                                              {tall, 1, 1, false},
+                                              {tall, 2, 1, true}}) {
+        const int height = item->hight + 1;
+        Hand().Hold(item, x, z);
+        EXPECT_EQ(isLockShown(fixed), isShown) << height << " high, held over " << x << ", " << z;
+        Run("up");
+        Wait(1);
+        EXPECT_EQ(isLockShown(fixed), isShown) << height << " high, packed at " << x << ", " << z;
+        Hand().TakeOut(item);
+        Wait(1);
+        EXPECT_TRUE(isLockShown(fixed)) << height << " high, taken out of " << x << ", " << z;
+    }
+}
+
 // Such a level would leave a hole in the truck, which could keep the load below what the level asks.
 TEST_F(LevelLoading, ALevelThatNamesNoKnownItemIsGeneratedAndCanBeFilled) {
     for (const char* entry : {"box_1.5_0_0_0_0", "box_0_0", "unicorn_0_0_0_0_0"}) {

@@ -150,6 +150,8 @@ Routine BoostersLogic::Crunch(Handle<ItemData> item) {
     }
     item->goList.resize(1);
     item->goList[0]->GetObject().SetLocalPosition(Vec3(0));
+    // Its old cells are gone; the box shows its one cell when it lands.
+    item->ShowCellEdges(ItemData::EdgeLook::Hidden);
     item->SettleMesh();
     const Handle<Object> mesh = &item->mr->GetObject();
     const Vec3 press = item->GetObject().Position() + kPressLift;

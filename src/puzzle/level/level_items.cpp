@@ -3,13 +3,17 @@
 #include "engine/render/model_renderer.hpp"
 #include "engine/scene/templates.hpp"
 #include "foundation/boot/pre_loader.hpp"
+#include "foundation/camera/camera_manager.hpp"
 #include "puzzle/game/game_config.hpp"
 #include "puzzle/generator/level_generator.hpp"
+#include "puzzle/input/input_manager.hpp"
 #include "puzzle/item/item_data.hpp"
 #include "puzzle/level/level_choice.hpp"
 #include "puzzle/level/scene_data.hpp"
 #include "puzzle/screens_port.hpp"
 
+#include <algorithm>
+#include <array>
 #include <numeric>
 
 using namespace engine;
@@ -18,6 +22,10 @@ namespace {
 
 constexpr float kGrowSeconds = 0.2F;
 constexpr float kSecondsBetweenItems = 0.05F;
+/// The middle of the fixed items' mark above their top, half its width, and the step of a look along a line from it.
+constexpr float kMarkRise = 0.3F;
+constexpr float kMarkHalfWidth = 0.35F;
+constexpr float kSightStep = 0.05F;
 
 }  // namespace
 
@@ -102,4 +110,36 @@ void SceneData::MarkFixed(ItemData& item) const {
     const Bounds bounds = item.mr->LocalBounds();
     const Handle<Object> mark = Instantiate(fixedMark, &item.mr->GetObject());
     mark->SetLocalPosition({bounds.Center().x, bounds.max.y, bounds.Center().z});
+    ShowFixedMarks(nullptr);
+}
+
+// The mark is drawn over the world, so an item standing on the fixed one, or a taller one before it, would seem to
+// wear it. It hides while an item lies on a line from it to the camera: from its middle, or from either side.
+void SceneData::ShowFixedMarks(Item held) const {
+    if (!fixedMark || !CameraManager::instance().IsMainCameraExist()) return;
+    const std::vector<Int3> heldCells = held ? CellsOf(*held) : std::vector<Int3>{};
+    const Vec3 origin = InputManager::instance().basePoint;
+    // Along the view, which keeps its angle while the camera follows the street.
+    const Vec3 step = -CameraManager::instance().MainCamera->GetObject().Forward() * kSightStep;
+    for (const Item& item : itemDataList) {
+        if (!item->isStaticItem || !item->mr) continue;
+        const Handle<Object> mark = item->mr->GetObject().Find(fixedMark->name);
+        if (!mark) continue;
+        const std::vector<Int3> own = CellsOf(*item);
+        const auto isTaken = [&](Int3 cell) {
+            if (std::ranges::find(own, cell) != own.end()) return false;
+            return sceneBox.IsOccupied(cell) || std::ranges::find(heldCells, cell) != heldCells.end();
+        };
+        const auto isHidden = [&](Vec3 from) {
+            for (Vec3 point = from - origin; point.y < static_cast<float>(offsetYY); point += step) {
+                const Int3 cell(RoundToInt(point.x), RoundToInt(point.y), RoundToInt(point.z));
+                if (cell.x < 0 || cell.z < 0 || cell.x >= xxxx || cell.z >= zzzz) return false;
+                if (isTaken(cell)) return true;
+            }
+            return false;
+        };
+        const Vec3 middle = mark->Position() + Vec3(0, kMarkRise, 0);
+        mark->SetActive(!std::ranges::any_of(std::array{-kMarkHalfWidth, 0.0F, kMarkHalfWidth},
+                                             [&](float side) { return isHidden(middle + Vec3(side, 0, 0)); }));
+    }
 }

@@ -56,6 +56,7 @@ void SceneData::SetSceneBoxType(Item drawItem, int type) {
         return;
     }
     for (const Int3 cell : cells) sceneBox.At(cell).SetType(type);
+    ShowFixedMarks(nullptr);
 }
 
 void SceneData::ResetItemPos(Item drawItem, int index) {

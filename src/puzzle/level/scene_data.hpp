@@ -158,6 +158,8 @@ private:
                     const LevelEntry& entry, int entryIndex);
     bool PrePlace(ItemData& item, const LevelEntry& entry);
     void MarkFixed(ItemData& item) const;
+    /// Hides the mark of each fixed item that another hides, packed or in the hand (`held`, or none).
+    void ShowFixedMarks(Item held) const;
 
     void BringInShelf();
     int ShelfSlotInView() const;

@@ -62,6 +62,7 @@ void SceneData::SetDrawGridLine(Item drawItem) {
     }
     if (!drawItem) return;
 
+    ShowFixedMarks(drawItem);
     const bool isOverRoof = IsOverRoof(drawItem->Top());
     drawItem->ShowOverRoof(isOverRoof);
     const Int3 corner(drawItem->GetObject().LocalPosition());
