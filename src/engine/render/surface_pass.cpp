@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -20,17 +22,33 @@ constexpr float kShadowFade = 0.12F;
 // the model shows less than this share of the picture, where the second call costs more than the lighting it saves.
 constexpr float kLargeModel = 8;
 constexpr float kLargeShare = 0.3F;
+// A part of the picture drawn anew sets up only the triangles from the first run of this many that may reach it to
+// the last, which the scissor would otherwise discard one by one. A mesh is made part by part, so a run lies together.
+constexpr std::size_t kPieceTriangles = 64;
 
 Vec3 Rgb(Color color) { return ToVec4(color); }
+
+std::vector<std::uint32_t> AllIndices(const Mesh& mesh) {
+    std::vector<std::uint32_t> indices = mesh.opaque;
+    indices.insert(indices.end(), mesh.translucent.begin(), mesh.translucent.end());
+    return indices;
+}
 
 gpu::Geometry Upload(const Mesh& mesh) {
     gpu::Geometry geometry(sizeof(Vertex), {{3, offsetof(Vertex, position)},
                                             {3, offsetof(Vertex, normal)},
                                             {4, offsetof(Vertex, color), gpu::Attribute::Type::UnitByte}});
-    std::vector<std::uint32_t> indices = mesh.opaque;
-    indices.insert(indices.end(), mesh.translucent.begin(), mesh.translucent.end());
-    geometry.Upload(mesh.vertices, indices);
+    geometry.Upload(mesh.vertices, AllIndices(mesh));
     return geometry;
+}
+
+std::vector<Bounds> Pieces(const Mesh& mesh) {
+    const std::vector<std::uint32_t> indices = AllIndices(mesh);
+    std::vector<Bounds> pieces((indices.size() + 3 * kPieceTriangles - 1) / (3 * kPieceTriangles));
+    for (std::size_t index = 0; index < indices.size(); ++index) {
+        pieces[index / (3 * kPieceTriangles)].Include(mesh.vertices[indices[index]].position);
+    }
+    return pieces;
 }
 
 // Moves the flat triangles to the back, and counts the indices before them.
@@ -222,14 +240,17 @@ void SurfacePass::Draw(const DrawItem& item, Range range, const DrawList& list, 
         uploaded.curvedIndices = PutFlatLast(sorted);
         uploaded.surface = Upload(sorted);
         uploaded.extent = item.mesh->Extent();
+        uploaded.pieces = Pieces(sorted);
     }
-    if (Unseen(uploaded.extent, list.view.WorldToClip() * item.pose)) return;
+    const Mat4 toClip = list.view.WorldToClip() * item.pose;
+    if (Unseen(uploaded.extent, toClip)) return;
     std::size_t first = 0;
     std::size_t end = item.mesh->opaque.size();
     if (range == Range::Curved) end = uploaded.curvedIndices;
     if (range == Range::Flat) first = uploaded.curvedIndices;
     if (range == Range::Translucent) first = end;
     if (range == Range::Translucent || range == Range::All) end += item.mesh->translucent.size();
+    if (_seen) std::tie(first, end) = SeenStretch(uploaded, first, end, toClip);
     if (first == end) return;
 
     Prepare(item, range, list, shadows);
@@ -242,6 +263,19 @@ bool SurfacePass::Unseen(const Bounds& extent, const Mat4& toClip) const {
     const std::optional<Rect> covered = Covered(extent, toClip);
     return covered &&
            (glm::any(glm::lessThan(covered->max, _seen->min)) || glm::any(glm::greaterThan(covered->min, _seen->max)));
+}
+
+std::pair<std::size_t, std::size_t> SurfacePass::SeenStretch(const Uploaded& uploaded, std::size_t first,
+                                                             std::size_t end, const Mat4& toClip) const {
+    constexpr std::size_t kPieceIndices = 3 * kPieceTriangles;
+    std::size_t low = end;
+    std::size_t high = first;
+    for (std::size_t piece = first / kPieceIndices; piece * kPieceIndices < end; ++piece) {
+        if (Unseen(uploaded.pieces[piece], toClip)) continue;
+        low = std::min(low, std::max(first, piece * kPieceIndices));
+        high = std::max(high, std::min(end, (piece + 1) * kPieceIndices));
+    }
+    return {low, std::max(low, high)};
 }
 
 bool SurfacePass::CoversMuch(const Bounds& bounds, const Mat4& worldToClip) const {

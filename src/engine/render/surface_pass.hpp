@@ -23,7 +23,8 @@ public:
     void DrawTranslucent(const DrawList& list, const ShadowMap* shadows);
     void DrawOutlines(const DrawList& list);
     // Models that lie wholly outside this part of the view, in its clip space, are left out of the surfaces drawn
-    // from now on: the scissor would discard all their pixels, but only after their triangles had been set up.
+    // from now on: the scissor would discard all their pixels, but only after their triangles had been set up. So are
+    // a model's triangles before the first run of them that may reach it and after the last.
     void LimitTo(const std::optional<Rect>& seen) { _seen = seen; }
 
     void ReleaseDeadMeshes();
@@ -34,6 +35,8 @@ private:
         std::optional<gpu::Geometry> surface;  // curved triangles, then flat ones, then translucent ones
         std::size_t curvedIndices = 0;
         Bounds extent;  // of the mesh's own vertices
+        // Of the vertices of each run of kPieceTriangles triangles, in the order in which the surface holds them.
+        std::vector<Bounds> pieces;
         std::optional<gpu::Geometry> hull;
     };
     enum class Range { Curved, Flat, Opaque, Translucent, All };
@@ -44,6 +47,9 @@ private:
     void Draw(const DrawItem& item, Range range, const DrawList& list, const ShadowMap* shadows);
     Uploaded& Find(const std::shared_ptr<const Mesh>& mesh);
     bool Unseen(const Bounds& extent, const Mat4& toClip) const;
+    // The stretch of the indices from `first` to `end` that runs from the first piece that may be seen to the last.
+    std::pair<std::size_t, std::size_t> SeenStretch(const Uploaded& uploaded, std::size_t first, std::size_t end,
+                                                    const Mat4& toClip) const;
     // Whether the bounds may cover enough of what is drawn for a large model's flat faces to take a draw of their own:
     // always in a whole picture.
     bool CoversMuch(const Bounds& bounds, const Mat4& worldToClip) const;

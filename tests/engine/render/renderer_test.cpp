@@ -346,6 +346,41 @@ TEST_F(RendererTest, AChangeCostsNothingForWhatIsFarFromIt) {
     }
 }
 
+TEST_F(RendererTest, ALargeModelSetsUpOnlyItsTrianglesNearAChange) {
+    // A row of stones along the far edge, one model of many triangles that throws no shadow.
+    const Handle<Object> row = Instantiate(Handle(&box->GetObject()), yard);
+    row->Get<ModelRenderer>()->SetModel(Json::Parse(
+        R"({"sphere": 0.4, "at": [-3.5, 0.4, 3.5], "repeat": {"count": 8, "step": [1, 0, 0]}, "color": "#00FF00"})"));
+    row->Get<ModelRenderer>()->castShadows = false;
+    const Handle<Object> ball = Instantiate(Handle(&box->GetObject()), yard);
+    ball->Get<ModelRenderer>()->SetModel(Json::Parse(R"({"sphere": 0.3})"));
+    // The triangles of a frame drawn by a new renderer, or after the ball has stepped beside the first stone.
+    const auto triangles = [&](bool rowThere, bool stepped) {
+        row->SetActive(rowThere);
+        ball->SetPosition({-2.6F, 1, 2.6F});
+        Drawn(Service<Renderer>());
+        Drawn(Service<Renderer>());
+        Renderer fresh;
+        if (!stepped) {
+            Drawn(fresh);
+            return fresh.Stats().triangles;
+        }
+        ball->SetPosition({-2.5F, 1, 2.6F});
+        const Pixels partly = Drawn(Service<Renderer>());
+        EXPECT_TRUE(partly.rgba == Drawn(fresh).rgba);
+        return Service<Renderer>().Stats().triangles;
+    };
+    Service<Quality>().SetLevel(2);
+    const int all = triangles(true, false) - triangles(false, false);
+    for (const int level : {0, 2, 4}) {
+        SCOPED_TRACE(level);
+        Service<Quality>().SetLevel(level);
+        const int near = triangles(true, true) - triangles(false, true);
+        EXPECT_GT(near, 0) << "the first stone is drawn anew";
+        EXPECT_LT(near, all / 2) << "the stones far from the ball are not";
+    }
+}
+
 TEST_F(RendererTest, FogAndGradient) {
     const Handle<Lighting> lighting = yard->Add<Lighting>();
     lighting->fog = {0, 0, 1};
