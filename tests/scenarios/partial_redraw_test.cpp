@@ -97,5 +97,34 @@ TEST_F(PartialRedraw, EachMomentDrawnInPartIsTheFrameDrawnWhole) {
     }
 }
 
+// The places that stand still but for what decorates them: the saga map, where the current stage glows and pulses,
+// the Play button beats and the truck bobs by less than a pixel; and a room, where the pet walks.
+TEST_F(PartialRedraw, TheMapAndARoomWithItsPetDrawnInPartAreTheFramesDrawnWhole) {
+    for (const int quality : {2, 4}) {
+        SCOPED_TRACE(quality);
+        _partial = 0;
+        Launch();
+        Run(fmt::format("pref Zarnik.Quarnel.QualityTuner.QualityLevel {}", quality));
+        Game().GetHost().Graphics();
+        WaitForScene("MainMenu");
+        Wait(1);
+        Compare(3.2, "the saga map");
+        EXPECT_GT(_partial, 10) << "frames are drawn in part";
+        Quit();
+
+        _partial = 0;
+        Launch("HomeDecoration");
+        Run(fmt::format("pref Zarnik.Quarnel.QualityTuner.QualityLevel {}", quality));
+        Run(R"(pref GameDataMeta {"furnitureCurrentIndex":11,"roomCurrentIndex":2,"petBought":true})");
+        Game().GetHost().Graphics();
+        WaitForScene("HomeDecoration");
+        Wait(1);
+        // The room's view starts from the picture that it keeps even when the frame is drawn whole, so the
+        // triangles cannot tell a frame drawn in part here.
+        Compare(3, "the pet walks round the room");
+        Quit();
+    }
+}
+
 }  // namespace
 }  // namespace playtest

@@ -43,7 +43,7 @@ private:
 };
 
 DESCRIBE(engine::Animator) {
-    FIELDS(animation, start, speed, unscaled);
+    FIELDS(animation, start, speed, unscaled, rate);
     STATE(_stateName, _flags);
     OPERATIONS(SetTrigger);
 }
@@ -145,6 +145,12 @@ void Animator::Step(float seconds) {
         Sample();  // the fade starts from the state's last pose
         const AnimationState* next = _state != nullptr ? animation->FindState(_state->next) : nullptr;
         if (next != nullptr) Enter(next, next->fade);
+    }
+    if (rate > 0 && _sampled) {
+        // Beats of the real clock, so that decorations of the same rate move in the same frames.
+        const double beat = std::floor(Service<Clock>().RealTime() * rate);
+        if (beat == _shownBeat) return;
+        _shownBeat = beat;
     }
     Sample();
 }

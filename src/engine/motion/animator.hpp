@@ -44,6 +44,9 @@ public:
     /// Negative plays backwards.
     float speed = 1;
     bool unscaled = false;
+    /// Moments it shows a second, on the real clock's beat; 0: one every frame. A decoration that moves by less
+    /// than a pixel a frame looks as smooth at a lower rate, and its part of the screen is drawn anew less often.
+    float rate = 0;
 
 protected:
     void OnLoaded() override;
@@ -68,6 +71,8 @@ private:
     float _fadeSeconds = 0;
     float _faded = 0;
     bool _sampled = false;
+    /// The beat of `rate` at which it last showed a moment.
+    double _shownBeat = -1;
     std::vector<PropertyBinding> _bindings;
     std::vector<std::string> _triggers;
     std::vector<std::string> _flags;

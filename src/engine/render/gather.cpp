@@ -1,6 +1,7 @@
 #include "engine/render/gather.hpp"
 
 #include "engine/core/clock.hpp"
+#include "engine/core/runtime.hpp"
 #include "engine/motion/particle_system.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/lighting.hpp"
@@ -14,6 +15,8 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/quaternion_common.hpp>
+
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -71,6 +74,30 @@ float FramingDistance(const DrawList& list, Vec3 center, const Preview& preview,
         }
     }
     return distance * kPreviewMargin;
+}
+
+// A preview is gathered in every frame in which it is shown, and again when it is drawn, and its framing reads every
+// vertex of its models: the last few are remembered with all that they depend on.
+struct Framing {
+    std::vector<DrawItem> visible;
+    Vec4 setting{0};  // the yaw unless it turns, the pitch, whether it turns, and the picture's aspect
+    float distance = 0;
+};
+RunLocal<std::vector<Framing>> framings;
+
+float RememberedFramingDistance(const DrawList& list, Vec3 center, const Preview& preview, Vec2 slopes) {
+    constexpr std::size_t kRemembered = 4;
+    const Vec4 setting(preview.turning ? 0 : preview.yaw, preview.pitch, preview.turning ? 1 : 0, slopes.x / slopes.y);
+    std::vector<Framing>& known = *framings;
+    const auto found = std::ranges::find_if(
+        known, [&](const Framing& entry) { return entry.setting == setting && entry.visible == list.visible; });
+    if (found != known.end()) {
+        std::rotate(known.begin(), found, found + 1);
+        return known.front().distance;
+    }
+    if (known.size() == kRemembered) known.pop_back();
+    known.insert(known.begin(), {list.visible, setting, FramingDistance(list, center, preview, slopes)});
+    return known.front().distance;
 }
 
 }  // namespace
@@ -179,7 +206,7 @@ DrawList Gather(const Preview& preview, Vec2 pictureSize) {
 
     const float aspect = pictureSize.x / pictureSize.y;
     const Vec2 slopes = std::tan(kPreviewFieldOfView / 2) * Vec2(aspect, 1);
-    const float distance = FramingDistance(list, bounds.Center(), preview, slopes);
+    const float distance = RememberedFramingDistance(list, bounds.Center(), preview, slopes);
     const float farthest = distance + glm::length(bounds.Size());
     const Quat rotation = OrbitRotation(preview.yaw, preview.pitch);
     list.view.worldToView = glm::inverse(Compose(bounds.Center() - rotation * kForward * distance, rotation, Vec3(1)));

@@ -282,20 +282,20 @@ void Renderer::Blur(float radius) {
     _resources->painter.Blur(*_resources->frame, radius * static_cast<float>(TargetSize().y) / kScreenSize.y);
 }
 
-Viewport Renderer::PreviewArea(const Preview& preview) const {
-    return PixelsOf({preview.area.min / kScreenSize, preview.area.max / kScreenSize}, TargetSize());
+Viewport PixelsOf(const Preview& preview, gpu::Size size) {
+    return PixelsOf({preview.area.min / kScreenSize, preview.area.max / kScreenSize}, size);
 }
 
 bool Renderer::ShowsAsBefore(const Preview& preview) {
     if (preview.subject == nullptr || preview.area.IsEmpty() || preview.tint.a <= 0) return true;
-    const Viewport area = PreviewArea(preview);
+    const Viewport area = PixelsOf(preview, TargetSize());
     const DrawList list = Gather(preview, Vec2(area.width, area.height));
     return list.visible.empty() || _resources->painter.KeepsPictureOf(list, _resources->quality, area);
 }
 
 void Renderer::DrawPreview(const Preview& preview) {
     if (preview.subject == nullptr || preview.area.IsEmpty() || preview.tint.a <= 0) return;
-    const Viewport area = PreviewArea(preview);
+    const Viewport area = PixelsOf(preview, TargetSize());
     DrawList list = Gather(preview, Vec2(area.width, area.height));
     if (list.visible.empty()) return;
     _resources->painter.PaintKept(std::move(list), _resources->quality, *_resources->frame, area, preview.tint);

@@ -64,6 +64,10 @@ struct Preview {
     Vec4 tint{1};
 };
 
+// The pixels of a target of `size` on which the preview is laid: its area rounded to whole pixels, which is all of
+// the area that its picture depends on.
+Viewport PixelsOf(const Preview& preview, gpu::Size size);
+
 // Rows run from the top, four bytes a pixel.
 struct Pixels {
     gpu::Size size{0};
@@ -123,7 +127,6 @@ private:
 
     bool Draw(gpu::Size size, const QualityLevel& quality, bool whole);
     void DrawPass(const std::vector<Camera*>& cameras, const std::vector<DrawList>& lists);
-    Viewport PreviewArea(const Preview& preview) const;
     void BeginOverlay() const;
 
     std::unique_ptr<Resources> _resources;

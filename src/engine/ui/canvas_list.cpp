@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/core/runtime.hpp"
 #include "engine/motion/particle_system.hpp"
@@ -17,14 +18,59 @@
 namespace engine {
 namespace {
 
+// What a component is to the interface.
+enum Role : unsigned {
+    kGraphic = 1U << 0U,
+    kParticles = 1U << 1U,
+    kCanvas = 1U << 2U,
+    kGroup = 1U << 3U,
+    kLook = 1U << 4U,
+    kMask = 1U << 5U,
+};
+
+// A cast that fails compares the names of the types along the way, and asking each component of every object in
+// every frame what it is cost as much as painting the whole interface: each type is asked once, and known by its
+// table from then on.
+RunLocal<std::unordered_map<const TypeInfo*, unsigned>> roles;
+
+unsigned RoleOf(Component& component) {
+    const auto [known, fresh] = roles->try_emplace(&component.GetType(), 0U);
+    if (fresh) {
+        const auto is = [&]<class T>(T* /*type*/, Role role) { return dynamic_cast<T*>(&component) ? role : 0U; };
+        known->second = is(static_cast<Graphic*>(nullptr), kGraphic) |
+                        is(static_cast<ParticleSystem*>(nullptr), kParticles) |
+                        is(static_cast<Canvas*>(nullptr), kCanvas) | is(static_cast<CanvasGroup*>(nullptr), kGroup) |
+                        is(static_cast<ControlLook*>(nullptr), kLook) | is(static_cast<Mask*>(nullptr), kMask);
+    }
+    return known->second;
+}
+
+// The first component of each of the roles that the object has.
+struct Roles {
+    Canvas* canvas = nullptr;
+    CanvasGroup* group = nullptr;
+    ControlLook* look = nullptr;
+    Mask* mask = nullptr;
+};
+
+Roles RolesOf(const Object& object) {
+    Roles found;
+    for (const auto& component : object.ComponentList()) {
+        const unsigned role = RoleOf(*component);
+        if ((role & kCanvas) != 0 && !found.canvas) found.canvas = static_cast<Canvas*>(component.get());
+        if ((role & kGroup) != 0 && !found.group) found.group = static_cast<CanvasGroup*>(component.get());
+        if ((role & kLook) != 0 && !found.look) found.look = static_cast<ControlLook*>(component.get());
+        if ((role & kMask) != 0 && !found.mask) found.mask = static_cast<Mask*>(component.get());
+    }
+    return found;
+}
+
 template <class T>
-T* Enabled(const Object& object) {
-    T* component = object.Get<T>().Get();
+T* Enabled(T* component) {
     return component && component->IsEnabled() ? component : nullptr;
 }
 
-void ApplyLook(const Object& object, Placement& placement) {
-    const ControlLook* look = object.Get<ControlLook>().Get();
+void ApplyLook(const Object& object, const ControlLook* look, Placement& placement) {
     if (!look) return;
     placement.greyed |= look->greyed;
     if (look->squash == 1) return;
@@ -41,7 +87,8 @@ void ApplyMask(const Object& object, Placement& placement) {
 
 /// Lists the object and its descendants. `item` is what it inherits, with its own transform already in it.
 void Visit(const Object& object, CanvasItem item, std::size_t layer, std::vector<CanvasLayer>& layers) {
-    if (Canvas* canvas = object.Get<Canvas>().Get(); canvas && canvas != item.canvas) {
+    const Roles roles = RolesOf(object);
+    if (Canvas* canvas = roles.canvas; canvas && canvas != item.canvas) {
         if (!canvas->IsEnabled()) return;
         item.canvas = canvas;
         if (canvas->overrideSorting) {
@@ -50,24 +97,26 @@ void Visit(const Object& object, CanvasItem item, std::size_t layer, std::vector
             item.placement.clip.reset();
         }
     }
-    if (const CanvasGroup* group = Enabled<CanvasGroup>(object)) {
+    if (const CanvasGroup* group = Enabled(roles.group)) {
         item.placement.alpha *= group->alpha;
         item.blocksRaycasts &= group->blocksRaycasts;
     }
-    ApplyLook(object, item.placement);
+    ApplyLook(object, roles.look, item.placement);
 
     for (const auto& component : object.ComponentList()) {
         if (!component->IsEnabled()) continue;
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
-            layers[layer].items.emplace_back(item).graphic = graphic;
-        } else if (auto* particles = dynamic_cast<ParticleSystem*>(component.get())) {
+        const unsigned role = RoleOf(*component);
+        if ((role & kGraphic) != 0) {
+            layers[layer].items.emplace_back(item).graphic = static_cast<Graphic*>(component.get());
+        } else if ((role & kParticles) != 0) {
+            auto* particles = static_cast<ParticleSystem*>(component.get());
             // In the world the cameras draw those that are not on the interface's layer.
             if (layers[layer].root->renderMode == RenderMode::World && object.layer != kUiLayer) continue;
             layers[layer].items.emplace_back(item).particles = particles;
         }
     }
 
-    if (Enabled<Mask>(object)) ApplyMask(object, item.placement);
+    if (Enabled(roles.mask)) ApplyMask(object, item.placement);
     const Mat4 toCanvas = item.placement.toCanvas;
     for (const auto& child : object.ChildList()) {
         if (!child->IsActive()) continue;

@@ -9,11 +9,13 @@
 
 namespace engine {
 
-DESCRIBE(engine::Sunburst) { FIELDS(rays, speed); }
+DESCRIBE(engine::Sunburst) { FIELDS(rays, speed, rate); }
 
 void Sunburst::Paint(Painter& painter, const Rect& rect) const {
     const Vec2 white = painter.WhiteTexel();
-    const auto turn = static_cast<float>(std::fmod(Service<Clock>().RealTime() * speed, 360));
+    double now = Service<Clock>().RealTime();
+    if (rate > 0) now = std::floor(now * rate) / rate;
+    const auto turn = static_cast<float>(std::fmod(now * speed, 360));
     const auto rim = [&](int edge) {
         const float angle = (turn + 180 * static_cast<float>(edge) / static_cast<float>(rays)) * kRadiansPerDegree;
         return PaintCorner{rect.Center() + Vec2{std::sin(angle), std::cos(angle)} * rect.Size() / 2.0F, white,

@@ -124,6 +124,26 @@ TEST_F(AnimatorTest, PlaysBackwardsOnRealTimeAndSamplesAtOnce) {
     EXPECT_EQ(body->LocalScale(), Vec3(2));
 }
 
+TEST_F(AnimatorTest, AtARateItShowsAMomentOnlyOnEachBeatOfTheRealClock) {
+    const auto heightsInASecond = [&] {
+        std::vector<float> heights;
+        for (int frame = 0; frame < 60; ++frame) {
+            Step();
+            if (heights.empty() || heights.back() != body->LocalPosition().y)
+                heights.push_back(body->LocalPosition().y);
+        }
+        return heights;
+    };
+    animator->SetTrigger("Walk");
+    EXPECT_EQ(heightsInASecond().size(), 60U);
+    animator->rate = 10;
+    const std::vector<float> beats = heightsInASecond();
+    EXPECT_THAT(beats.size(), testing::AllOf(testing::Ge(10U), testing::Le(11U)));
+    // What it shows is the moment of its beat, which the walk reaches: back down by 4 in this second, to 5.
+    EXPECT_GT(beats.front() - beats.back(), 3.2F);
+    EXPECT_GE(beats.back(), 5);
+}
+
 TEST_F(AnimatorTest, MistakesAreNamed) {
     animator->Play("Fly");
     animator->SetTrigger("Fly");

@@ -467,6 +467,23 @@ TEST_F(RendererTest, APreviewThatGrowsIsStretchedUntilItKeepsItsSizeAndAFewArePa
     EXPECT_TRUE(Shot().rgba == shot.rgba) << "a screenshot shows each picture painted at its size, none stretched";
 }
 
+TEST_F(RendererTest, APreviewIsFramedAnewWhenItsModelsChange) {
+    Service<Quality>().SetLevel(2);
+    Camera::Main()->hiddenLayers = {kDefaultLayer};
+    const Handle<Object> subject = Object::Create("Subject", yard);
+    subject->Add<ModelRenderer>()->SetModel(Json::Parse(R"({"box": 1, "color": "#FF0000"})"));
+    const TestOverlay overlay([&](Renderer& renderer) {
+        renderer.DrawPreview({.subject = subject.Get(), .area = {{0, 0}, {1080, 1080}}, .yaw = 0, .pitch = 0});
+    });
+    const Vec2 middle(540, 540);
+    const Vec2 nearTheSide(12, 540);
+    EXPECT_THAT(OnScreen(middle), IsAbout(kRed));
+    EXPECT_THAT(OnScreen(nearTheSide), IsAbout(kBlue));
+    subject->Get<ModelRenderer>()->SetModel(Json::Parse(R"({"box": [3, 1, 1], "color": "#FF0000"})"));
+    EXPECT_THAT(OnScreen(middle), IsAbout(kRed));
+    EXPECT_THAT(OnScreen(nearTheSide), IsAbout(kBlue)) << "the longer box still fits";
+}
+
 TEST_F(RendererTest, ATurningPreviewIsPaintedAsIfItWereNew) {
     Service<Quality>().SetLevel(2);
     Camera::Main()->hiddenLayers = {kDefaultLayer};

@@ -13,6 +13,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/sprite_library.hpp"
+#include "engine/ui/sunburst.hpp"
 #include "support/engine_test.hpp"
 
 namespace engine {
@@ -181,6 +182,23 @@ TEST_F(CanvasTest, APlateHasItsLayersInTheirPlaces) {
     EXPECT_EQ(At(0, -160), "#008000");
     EXPECT_EQ(At(0, 170), "#80FF80");
     EXPECT_EQ(At(390, 190), "#000000");
+}
+
+TEST_F(CanvasTest, ASunburstTurnsOnTheBeatOfItsRateAndTheFramesBetweenDrawNothing) {
+    const Handle<Object> shine =
+        Show(R"({"rect": {"size": [600, 600]}, "Sunburst": {"color": "#FFFF00", "speed": 90}})");
+    Renderer& renderer = Service<Renderer>();
+    const auto framesDrawn = [&] {
+        int drawn = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            Step();
+            drawn += renderer.DrawFrame(kShot) ? 1 : 0;
+        }
+        return drawn;
+    };
+    EXPECT_EQ(framesDrawn(), 120);
+    shine->Child(0)->Get<Sunburst>()->rate = 4;
+    EXPECT_THAT(framesDrawn(), testing::AllOf(testing::Ge(7), testing::Le(9))) << "in two seconds";
 }
 
 TEST_F(CanvasTest, ALabelFollowsItsTextAndIsOutlined) {

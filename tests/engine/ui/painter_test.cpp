@@ -1,5 +1,7 @@
 #include "engine/ui/paint/painter.hpp"
 
+#include "engine/render/renderer.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -81,6 +83,28 @@ TEST_F(PainterTest, AScaleTweenRasterisesForAFewSizesOnly) {
     EXPECT_EQ(densities, (std::vector{0.25F, 0.5F, 1.0F}));
     Begin(3);
     EXPECT_GE(painter.Density(), 3);
+}
+
+// A preview is laid on whole pixels, so a bob of less than one redraws nothing until it reaches the next.
+TEST_F(PainterTest, APreviewLooksAsItDidUntilItMovesOntoOtherPixels) {
+    const auto piece = [&](float left) {
+        Begin();
+        painter.DrawPreview({{left, 100}, {left + 220, 320}}, {});
+        std::vector<PaintedPiece> pieces = painter.TakePieces();
+        EXPECT_EQ(pieces.size(), 1U);
+        return pieces.at(0);
+    };
+    const PaintedPiece laid = piece(100);
+    for (const float nearly : {99.6F, 100.2F, 100.45F}) {
+        const PaintedPiece same = piece(nearly);
+        EXPECT_EQ(same.look, laid.look) << nearly;
+        EXPECT_EQ(same.pixels, laid.pixels) << nearly;
+    }
+    for (const float moved : {99.4F, 100.6F, 101.0F}) {
+        const PaintedPiece other = piece(moved);
+        EXPECT_NE(other.look, laid.look) << moved;
+        EXPECT_NE(other.pixels, laid.pixels) << moved;
+    }
 }
 
 }  // namespace

@@ -101,15 +101,18 @@ std::uint64_t DigestOf(const PaintVertex& vertex, std::uint64_t digest) {
     return Digest(digest, std::bit_cast<std::uint32_t>(vertex.color));
 }
 
-std::uint64_t DigestOf(const Preview& preview, const std::optional<Rect>& clip) {
+// A preview is laid on whole pixels, so one that moves by less than rounds to another looks as it did.
+std::uint64_t DigestOf(const Preview& preview, const Viewport& laid, const std::optional<Rect>& clip) {
     const Rect cut = clip.value_or(Rect{Vec2(-1), Vec2(-1)});
     const auto subject = reinterpret_cast<std::uintptr_t>(preview.subject);
     std::uint64_t digest =
         Digest(Digest(kEmptyDigest, static_cast<std::uint32_t>(subject)), static_cast<std::uint32_t>(subject >> 32U));
+    for (const int whole : {laid.x, laid.y, laid.width, laid.height}) {
+        digest = Digest(digest, static_cast<std::uint32_t>(whole));
+    }
     return DigestOf(
-        std::array{preview.area.min.x, preview.area.min.y, preview.area.max.x, preview.area.max.y, preview.yaw,
-                   preview.pitch, preview.zoom, preview.turning ? 1.0F : 0.0F, preview.tint.r, preview.tint.g,
-                   preview.tint.b, preview.tint.a, cut.min.x, cut.min.y, cut.max.x, cut.max.y},
+        std::array{preview.yaw, preview.pitch, preview.zoom, preview.turning ? 1.0F : 0.0F, preview.tint.r,
+                   preview.tint.g, preview.tint.b, preview.tint.a, cut.min.x, cut.min.y, cut.max.x, cut.max.y},
         digest);
 }
 
@@ -335,9 +338,10 @@ void Painter::DrawPreview(const Rect& rect, Preview preview) {
         pixelClip = Rect{ToPixels(_canvasToClip, _placement.clip->min), ToPixels(_canvasToClip, _placement.clip->max)};
     }
     Flush();
-    Rect pixels{preview.area.min / toScreen, preview.area.max / toScreen};
+    const Viewport laid = PixelsOf(preview, gpu::Size(_targetPixels));
+    Rect pixels{Vec2(laid.x, laid.y), Vec2(laid.x + laid.width, laid.y + laid.height)};
     if (pixelClip) pixels = pixels.Intersection(*pixelClip);
-    AddPiece(DigestOf(preview, pixelClip), pixels, false);
+    AddPiece(DigestOf(preview, laid, pixelClip), pixels, false);
     _device.DrawPreview(preview, pixelClip);
     ++_calls;
 }
