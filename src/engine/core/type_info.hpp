@@ -107,8 +107,9 @@ struct TypeInfo {
     /// Set for a `Reflected` type that can be made without arguments.
     std::unique_ptr<Reflected> (*create)() = nullptr;
     /// Set for a component that can make what it will need from the fields that content gives it, ahead of a
-    /// load, so that the load finds it made. It may throw; the load reports the fault.
-    void (*prepare)(const Json& fields) = nullptr;
+    /// load, so that the load finds it made. `active` tells whether its object and those above it in its file are
+    /// written active, so that it would show at once. It may throw; the load reports the fault.
+    void (*prepare)(const Json& fields, bool active) = nullptr;
 };
 
 /// A field of one object.

@@ -5,7 +5,9 @@
 #include <GLES3/gl3.h>
 
 #include <array>
+#include <limits>
 #include <stdexcept>
+#include <vector>
 
 namespace engine::gpu {
 namespace {
@@ -134,7 +136,7 @@ int Program::Locate(const char* uniform) {
     return _locations.emplace_back(uniform, glGetUniformLocation(_name.Id(), uniform)).second;
 }
 
-Geometry::Geometry(std::size_t stride, std::initializer_list<Attribute> attributes) {
+Geometry::Geometry(std::size_t stride, std::initializer_list<Attribute> attributes) : _stride(stride) {
     glBindVertexArray(_layout.Id());
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Id());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Id());
@@ -153,14 +155,21 @@ void Geometry::UploadBytes(std::span<const std::byte> vertices, std::span<const 
     glBindVertexArray(_layout.Id());
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Id());
     glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices), vertices.data(), GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+    _shortIndices = vertices.size() / _stride <= std::size_t{std::numeric_limits<std::uint16_t>::max()} + 1;
+    if (!_shortIndices) {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                     GL_STATIC_DRAW);
+        return;
+    }
+    const std::vector<std::uint16_t> narrow(indices.begin(), indices.end());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(narrow).size_bytes()), narrow.data(),
                  GL_STATIC_DRAW);
 }
 
 void Geometry::Draw(std::size_t firstIndex, std::size_t indexCount) const {
-    const std::size_t offset = firstIndex * sizeof(std::uint32_t);
+    const std::size_t offset = firstIndex * (_shortIndices ? sizeof(std::uint16_t) : sizeof(std::uint32_t));
     glBindVertexArray(_layout.Id());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), _shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
 }
 

@@ -78,7 +78,8 @@ struct Attribute {
     Type type = Type::Float;
 };
 
-// Vertices and the indices of their triangles.
+// Vertices and the indices of their triangles. Indices are given in 32 bits, and kept in 16 where the vertices are few
+// enough, which halves the driver's copy of them.
 class Geometry {
 public:
     Geometry(std::size_t stride, std::initializer_list<Attribute> attributes);
@@ -95,6 +96,8 @@ private:
     Name _layout{Kind::VertexArray};
     Name _vertices{Kind::Buffer};
     Name _indices{Kind::Buffer};
+    std::size_t _stride;
+    bool _shortIndices = false;
 };
 
 // Filtered linearly and clamped at its edges.

@@ -81,12 +81,17 @@ private:
 
 RunLocal<ShapeMeshes> shapeMeshes;
 
-Mesh Tessellate(const Solid& solid, Detail detail) {
+// The white mesh of its primitive, at its own size and not yet in its place.
+const Mesh& ShapeOf(const Solid& solid, Detail detail) {
     const Vec3 scale = ScaleOf(solid.pose);
     float magnification = solid.detail * std::max({scale.x, scale.y, scale.z});
     if (detail == Detail::Coarse) magnification *= kCoarseMagnification;
     if (detail == Detail::Shadow) magnification *= kShadowMagnification;
-    const Mesh& shape = shapeMeshes->Of(solid.shape, {magnification, detail == Detail::Shadow});
+    return shapeMeshes->Of(solid.shape, {magnification, detail == Detail::Shadow});
+}
+
+Mesh Tessellate(const Solid& solid, Detail detail) {
+    const Mesh& shape = ShapeOf(solid, detail);
     Mesh mesh;
     mesh.vertices.reserve(shape.vertices.size());
     mesh.opaque.reserve(shape.opaque.size());
@@ -203,7 +208,19 @@ Mesh Merge(const std::vector<Solid>& solids, Detail detail) {
 
 }  // namespace
 
-Model::Model(std::vector<Solid> solids) : _solids(std::move(solids)), _extent(MeshAt(Detail::Fine)->Extent()) {}
+const Bounds& Model::Extent() const {
+    if (_extent) return *_extent;
+    const std::shared_ptr<const Mesh>& fine = _meshes.at(static_cast<std::size_t>(Detail::Fine));
+    if (fine) return _extent.emplace(fine->Extent());
+    // Buried triangles are dropped, but never their corners, so the fine mesh reaches each solid's every corner.
+    Bounds extent;
+    for (const Solid& solid : _solids) {
+        for (const Vertex& vertex : ShapeOf(solid, Detail::Fine).vertices) {
+            extent.Include(TransformPoint(solid.pose, vertex.position));
+        }
+    }
+    return _extent.emplace(extent.IsEmpty() ? Bounds{Vec3(0), Vec3(0)} : extent);
+}
 
 const std::shared_ptr<const Mesh>& Model::MeshAt(Detail detail) const {
     std::shared_ptr<const Mesh>& mesh = _meshes.at(static_cast<std::size_t>(detail));

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -21,12 +22,14 @@ struct Solid {
 };
 
 // A list of solids that is drawn as one mesh. It never changes, is shared by all who show it, and needs no GL.
+// Its meshes are made when first drawn, as many a model that is loaded is never shown.
 class Model {
 public:
-    explicit Model(std::vector<Solid> solids);
+    explicit Model(std::vector<Solid> solids) : _solids(std::move(solids)) {}
 
     const std::vector<Solid>& Solids() const { return _solids; }
-    const Bounds& Extent() const { return _extent; }
+    // The box round its fine mesh, exactly, found without making the mesh when it is not made yet.
+    const Bounds& Extent() const;
     // Made on first use.
     const std::shared_ptr<const Mesh>& MeshAt(Detail detail) const;
     // No part of it can hide another.
@@ -35,7 +38,7 @@ public:
 private:
     std::vector<Solid> _solids;
     mutable std::array<std::shared_ptr<const Mesh>, 3> _meshes;
-    Bounds _extent;
+    mutable std::optional<Bounds> _extent;
 };
 
 }  // namespace engine

@@ -25,6 +25,14 @@ void VisitPosed(const Object& object, const Mat4& pose, FunctionRef<void(ModelRe
     }
 }
 
+// Whether it shows as soon as its scene or copy is up.
+bool IsWrittenActive(const Object& object) {
+    for (Handle<Object> above = object.Parent(); above; above = above->Parent()) {
+        if (!above->IsActive()) return false;
+    }
+    return object.IsActive();
+}
+
 }  // namespace
 
 DESCRIBE(engine::ModelRenderer) {
@@ -32,11 +40,13 @@ DESCRIBE(engine::ModelRenderer) {
     FIELDS(_model, _with);
     for (Field& field : described.fields) field.name.remove_prefix(1);
     FIELDS(material, castShadows, receiveShadows);
-    described.prepare = [](const Json& fields) {
+    described.prepare = [](const Json& fields, bool active) {
         const Json* source = fields.IsObject() ? fields.Find("model") : nullptr;
         if (source == nullptr || source->IsNull()) return;
         const Json* with = fields.Find("with");
-        Service<Models>().Load(*source, with != nullptr ? *with : Json());
+        const std::shared_ptr<const Model> model = Service<Models>().Load(*source, with != nullptr ? *with : Json());
+        // As the load would make it.
+        if (active) model->MeshAt(Detail::Fine);
         // A scene of models brings programs to link in its first frame.
         gpu::Program::ReadyCompiler();
     };
@@ -51,6 +61,12 @@ void ModelRenderer::SetModel(Json source, Json with) {
     _built = source.IsNull() ? nullptr : Service<Models>().Load(source, with);
     _model = std::move(source);
     _with = std::move(with);
+}
+
+// A wrong model is an error of the load. Its mesh is made now if it shows at once, so that the first frame does not
+// wait for it; what is written hidden, such as every outfit but the one put on, is made only if it is ever drawn.
+void ModelRenderer::OnLoaded() {
+    if (GetModel() && IsWrittenActive(GetObject())) GetModel()->MeshAt(Detail::Fine);
 }
 
 Bounds ModelRenderer::LocalBounds() const { return GetModel() ? GetModel()->Extent() : Bounds(); }

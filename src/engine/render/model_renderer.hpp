@@ -37,7 +37,7 @@ private:
     friend class StaticBatch;
     friend class Gatherer;
 
-    void OnLoaded() override { GetModel(); }
+    void OnLoaded() override;
     void OnEnable() override;
     void OnDisable() override;
 

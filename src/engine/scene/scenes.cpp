@@ -119,7 +119,7 @@ void Scenes::PrepareSome() {
             const Preparing next = _preparing.front();
             _preparing.pop_front();
             try {
-                next.prepare(*next.fields);
+                next.prepare(*next.fields, next.active);
             } catch (const std::exception&) {
                 // The load will say what is wrong, in its own words.
             }
@@ -141,19 +141,21 @@ void Scenes::Expand(const std::string& address) {
         return;
     }
     if (isTemplate) {
-        Visit(_expanded.emplace_back(address, std::move(tree)).second);
+        Visit(_expanded.emplace_back(address, std::move(tree)).second, true);
     } else {
         FindTemplates(tree);
     }
 }
 
-void Scenes::Visit(const Json& node) {
+void Scenes::Visit(const Json& node, bool active) {
     if (!node.IsObject()) return;
+    const Json* written = node.Find("active");
+    active = active && (written == nullptr || !written->IsBool() || written->AsBool());
     for (const JsonMember& member : node.Members()) {
         if (member.key == "children" && member.value.IsArray()) {
-            for (const Json& child : member.value.Items()) Visit(child);
+            for (const Json& child : member.value.Items()) Visit(child, active);
         } else if (const TypeInfo* type = ComponentTypeOf(member.key); type != nullptr && member.value.IsObject()) {
-            if (type->prepare != nullptr) _preparing.push_back({type->prepare, &member.value});
+            if (type->prepare != nullptr) _preparing.push_back({type->prepare, &member.value, active});
             for (const auto& [name, value] : member.value.Members()) {
                 const Field* field = FieldNamed(*type, name);
                 if (field == nullptr || MayRefer(field->type())) FindTemplates(value);

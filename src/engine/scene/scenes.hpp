@@ -81,8 +81,9 @@ private:
 
     /// A component's fields, in one of the files that a preparation has expanded.
     struct Preparing {
-        void (*prepare)(const Json& fields);
+        void (*prepare)(const Json& fields, bool active);
         const Json* fields;
+        bool active;
     };
 
     void Step();
@@ -90,7 +91,7 @@ private:
     void StopPreparing();
     void HandOverExpanded();
     void Expand(const std::string& address);
-    void Visit(const Json& node);
+    void Visit(const Json& node, bool active);
     void FindTemplates(const Json& value);
     /// True when the load has ended, well or not.
     bool Advance(SceneLoad::State& load);

@@ -2,6 +2,7 @@
 
 #include "engine/core/asset_folder.hpp"
 #include "engine/render/models.hpp"
+#include "engine/scene/templates.hpp"
 #include "support/engine_test.hpp"
 
 #include <gmock/gmock.h>
@@ -164,9 +165,24 @@ TEST_F(ModelTest, AFaultNamesTheFile) {
     }
 }
 
-TEST_F(ModelTest, EveryShippedModelBuilds) {
+// Its mesh waits until it is drawn, but a fault in it is still the load's.
+TEST_F(ModelTest, AModelWrittenHiddenIsCheckedAsItLoads) {
+    Provide("Assets/shelf.template.json", R"({"children": [
+        {"name": "Back", "active": false, "children": [{"ModelRenderer": {"model": "Assets/none.model.json"}}]}]})");
+    EXPECT_THAT([] { Instantiate("Assets/shelf.template.json"); },
+                testing::ThrowsMessage<AssetError>(HasSubstr("none.model.json")));
+}
+
+// Its box is asked for before its mesh is made, and must be the mesh's to the bit, or a picture would change.
+TEST_F(ModelTest, EveryShippedModelBuildsWithinTheBoxFoundBeforeIt) {
     for (const std::string& address : Service<AssetFolder>().List("Assets", ".model.json")) {
-        EXPECT_GT(Service<Models>().Load(address)->MeshAt(Detail::Fine)->TriangleCount(), 0) << address;
+        SCOPED_TRACE(address);
+        const auto model = Service<Models>().Load(address);
+        const Bounds extent = model->Extent();
+        const Mesh& fine = *model->MeshAt(Detail::Fine);
+        EXPECT_GT(fine.TriangleCount(), 0);
+        EXPECT_EQ(extent.min, fine.Extent().min);
+        EXPECT_EQ(extent.max, fine.Extent().max);
     }
 }
 

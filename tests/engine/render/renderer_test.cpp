@@ -6,6 +6,7 @@
 #include "engine/platform/window.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/lighting.hpp"
+#include "engine/render/model.hpp"
 #include "engine/render/model_renderer.hpp"
 #include "engine/render/outline.hpp"
 #include "engine/render/quality.hpp"
@@ -95,6 +96,16 @@ TEST_F(RendererTest, SunlitFacesShowTheirColourAndShadowsAreCool) {
     box->GetObject().SetPosition({3, 0, -3});
     EXPECT_THAT(At(kShadedFloor), IsAbout(kWhite));
     EXPECT_THAT(At(kOpenFloor), IsAbout(kRed));
+}
+
+// Where a mesh has too many corners for 16-bit indices, it is drawn with 32: a row of thin boxes whose right end lies
+// past the 65,536th corner, which 16 bits would draw over the left end.
+TEST_F(RendererTest, AMeshOfMoreCornersThanSixteenBitsCountIsDrawnWhole) {
+    box->SetModel(Json::Parse(R"({"box": [0.0028, 0.5, 2], "at": [-4, 0.25, 0], "color": "#FF0000",
+                                  "repeat": {"count": 2800, "step": [0.002857, 0, 0]}})"));
+    ASSERT_GT(box->GetModel()->MeshAt(Detail::Fine)->vertices.size(), 65536U);
+    EXPECT_THAT(At({3.9F, 0.5F, 0}), IsAbout(kRed));
+    EXPECT_THAT(At({-3.9F, 0.5F, 0}), IsAbout(kRed));
 }
 
 TEST_F(RendererTest, AGhostShowsOneSkinAndFadesByTween) {

@@ -67,10 +67,10 @@ public:
 
 DESCRIBE(Ready) {
     FIELDS(say, templates, notes, later);
-    described.prepare = [](const Json& fields) {
+    described.prepare = [](const Json& fields, bool active) {
         const std::string say = fields.At("say").AsString();
         if (say == "throw") throw JsonError("not ready");
-        *kTrace += say + " ";
+        *kTrace += say + (active ? " " : "(hidden) ");
     };
 }
 
@@ -206,14 +206,16 @@ TEST_F(SceneTest, APreparationReadiesWhatTheSceneRefersToAndMakesNothing) {
                                    "later": "Assets/later.template.json"}},
         {"name": "Odd", "Ready": {"say": "throw"}},
         {"name": "Corner", "template": "Assets/lamp.template.json", "with": {"say": "corner"},
-         "Ready#2": {"say": "stool", "templates": ["Assets/lamp.template.json", "Assets/lamp.template.json"]}}]})");
+         "Ready#2": {"say": "stool", "templates": ["Assets/lamp.template.json", "Assets/lamp.template.json"]}},
+        {"name": "Shelf", "active": false, "children": [{"name": "Box", "Ready": {"say": "box"}}]}]})");
     const int objects = Service<World>().ObjectCount();
     TakeTrace();
 
     Service<Scenes>().Prepare("Next");
     EXPECT_EQ(TakeTrace(), "");
     Step(10);  // it works in slices of real time, which a slow machine may need several of
-    EXPECT_EQ(TakeTrace(), "desk corner stool lamp shade ");
+    // What is written hidden, or lies under what is, would not show at once.
+    EXPECT_EQ(TakeTrace(), "desk corner stool box(hidden) lamp shade ");
     EXPECT_EQ(Service<World>().ActiveScene().Name(), "Test");
     EXPECT_EQ(Service<World>().ObjectCount(), objects);
 
