@@ -264,5 +264,28 @@ TEST_F(Home, APetWalksRestsAndPlaysAndKeepsItsHeadingOnAWaypoint) {
     EXPECT_NEAR(pets.currentPet->Euler().y, 70, 0.01);
 }
 
+// The pet's walk keeps the beat of its animation, so its part of the room is drawn anew only on the beats.
+TEST_F(Home, APetWalksAndSwingsItsLegsInTheSameFramesAtTheRateOfItsAnimation) {
+    options.step = 1.0 / 60;
+    Visit(R"("petBought": true)");
+    PetManager& pets = *PetManager::sharedInstance();
+    pets.minWanderTime = pets.maxWanderTime = 100;
+    pets.SetStateToWander();
+    const Handle<Object> leg = pets.currentPet->FindDescendant("Front Left");
+    ASSERT_TRUE(leg);
+    Wait(0.5);
+    int moved = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const Vec3 before = pets.currentPet->Position();
+        const Quat swing = leg->LocalRotation();
+        Game().Step();
+        const bool walked = pets.currentPet->Position() != before;
+        EXPECT_EQ(walked, leg->LocalRotation() != swing) << frame;
+        moved += walked ? 1 : 0;
+    }
+    EXPECT_GE(moved, 29);
+    EXPECT_LE(moved, 31);
+}
+
 }  // namespace
 }  // namespace playtest

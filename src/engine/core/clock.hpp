@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 
@@ -20,6 +21,9 @@ public:
     /// Whether that moment has come, forgiving the rounding of float durations and summed steps.
     bool HasReached(double moment, TimeKind kind) const { return Now(kind) + kTolerance >= moment; }
     std::int64_t Frame() const { return _frame; }
+    /// Whether this frame passed a beat of so many a second on the real clock. Decorations of one rate that move
+    /// only on its beats move in the same frames, and what they cover is drawn anew only then.
+    bool Beats(double rate) const { return std::floor(_realTime * rate) != std::floor(_lastRealTime * rate); }
 
     float TimeScale() const { return _timeScale; }
     void SetTimeScale(float scale) { _timeScale = scale; }
@@ -40,6 +44,7 @@ public:
 
     void Advance(double realSeconds) {
         _realDelta = realSeconds;
+        _lastRealTime = _realTime;
         _delta = realSeconds * _timeScale;
         _realTime += _realDelta;
         _time += _delta;
@@ -54,6 +59,8 @@ private:
     double _realDelta = 0;
     double _time = 0;
     double _realTime = 0;
+    /// Where the real clock stood before this frame, kept rather than taken back so that no beat falls between two.
+    double _lastRealTime = 0;
     std::int64_t _frame = 0;
     float _timeScale = 1;
     double _wallOrigin = kNoonOfNewYear2027;

@@ -146,12 +146,7 @@ void Animator::Step(float seconds) {
         const AnimationState* next = _state != nullptr ? animation->FindState(_state->next) : nullptr;
         if (next != nullptr) Enter(next, next->fade);
     }
-    if (rate > 0 && _sampled) {
-        // Beats of the real clock, so that decorations of the same rate move in the same frames.
-        const double beat = std::floor(Service<Clock>().RealTime() * rate);
-        if (beat == _shownBeat) return;
-        _shownBeat = beat;
-    }
+    if (rate > 0 && _sampled && !Service<Clock>().Beats(rate)) return;
     Sample();
 }
 

@@ -71,8 +71,6 @@ private:
     float _fadeSeconds = 0;
     float _faded = 0;
     bool _sampled = false;
-    /// The beat of `rate` at which it last showed a moment.
-    double _shownBeat = -1;
     std::vector<PropertyBinding> _bindings;
     std::vector<std::string> _triggers;
     std::vector<std::string> _flags;

@@ -6,6 +6,7 @@
 #include "engine/scene/templates.hpp"
 
 #include <cmath>
+#include <utility>
 
 using namespace engine;
 
@@ -29,7 +30,7 @@ Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
 DESCRIBE(PetManager) {
     FIELDS(petStartPos, petWaypoints, minWanderTime, maxWanderTime, minIdleTime, maxIdleTime, wanderSpeed,
            rotationSpeed);
-    STATE(currentPetState, petEnabled, currentTargetWaypoint, actionTimer, currentPet);
+    STATE(currentPetState, petEnabled, currentTargetWaypoint, actionTimer, unwalkedSeconds, currentPet);
 }
 
 void PetManager::SpawnRoomPet(Handle<Object> petTemplate) {
@@ -76,7 +77,15 @@ void PetManager::OnUpdate() {
     const float seconds = Service<Clock>().Delta();
     actionTimer -= seconds;
     if (actionTimer <= 0) SwitchState();
-    if (currentPetState == PetState::wander) Walk(seconds);
+    if (currentPetState != PetState::wander) {
+        unwalkedSeconds = 0;
+        return;
+    }
+    // The walk keeps the beat of the pet's animation, so that its part of the screen is drawn anew only then.
+    unwalkedSeconds += seconds;
+    const auto animator = currentPet->GetInChildren<Animator>();
+    if (animator && animator->rate > 0 && !Service<Clock>().Beats(animator->rate)) return;
+    Walk(std::exchange(unwalkedSeconds, 0));
 }
 
 void PetManager::Walk(float seconds) {

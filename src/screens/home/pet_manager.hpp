@@ -40,5 +40,7 @@ private:
     bool petEnabled = false;
     /// Seconds left of the present behaviour.
     float actionTimer = 0;
+    /// Seconds of walking not yet taken, which wait for the next beat of the pet's animation.
+    float unwalkedSeconds = 0;
 };
 ENUM_NAMES(PetManager::PetState, wander, combo, idle)
