@@ -140,7 +140,7 @@ bool Renderer::Draw(gpu::Size size, const QualityLevel& quality, bool whole) {
     whole = whole || !_resources->views || *_resources->views != views || (blurs && !changed.empty());
     _resources->views = std::move(views);
     if (!whole && changed.empty()) {
-        _resources->painter.EndFrame();
+        _resources->painter.EndFrame(false);
         frame->Bind();
         return false;
     }
@@ -171,7 +171,7 @@ bool Renderer::Draw(gpu::Size size, const QualityLevel& quality, bool whole) {
     }
     frame->Bind();
     glDisable(GL_SCISSOR_TEST);
-    _resources->painter.EndFrame();
+    _resources->painter.EndFrame(true);
     return true;
 }
 

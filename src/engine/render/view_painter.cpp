@@ -365,11 +365,11 @@ std::list<ViewPainter::Kept>::iterator ViewPainter::FindStretched(const DrawList
     });
 }
 
-void ViewPainter::EndFrame() {
+void ViewPainter::EndFrame(bool painted) {
     _keptPaints = 0;
     _planned.clear();
     _painted = 0;
-    DropUnused(_scratch);
+    if (painted) DropUnused(_scratch);
     DropUnused(_kept);
     DropUnused(_still);
     _surfaces.ReleaseDeadMeshes();

@@ -39,8 +39,10 @@ public:
     // An exact frame, such as a screenshot, has every kept picture painted at its size, none stretched for a frame.
     void SetExact(bool exact) { _exact = exact; }
 
-    // Frees what the frame did not use, and what the compiler keeps once the frame's programs are linked.
-    void EndFrame();
+    // Frees what the frame did not use, and what the compiler keeps once the frame's programs are linked. A frame
+    // that painted nothing keeps the scratch targets: a decoration that moves on beats paints in every other frame,
+    // and a multisampled band is megabytes to clear anew.
+    void EndFrame(bool painted);
 
 private:
     struct Scratch {
