@@ -65,6 +65,15 @@ protected:
         return Service<Renderer>().Stats().draws;
     }
 
+    // A camera drawn after the main one, over its picture without clearing it, that sees layer 3 alone.
+    void AddSecondCamera() {
+        const Handle<Camera> second = Instantiate(Camera::Main(), yard);
+        second->GetObject().name = "Second";
+        second->depth = 1;
+        second->clears = false;
+        second->layers = {3};
+    }
+
     Handle<Object> yard;
     Handle<ModelRenderer> box;
 };
@@ -205,11 +214,7 @@ TEST_F(RendererTest, WhatIsOutOfViewOrOnAHiddenLayerCostsNothing) {
 }
 
 TEST_F(RendererTest, ALaterCameraDrawsOverAnEarlierOne) {
-    const Handle<Camera> second = Instantiate(Camera::Main(), yard);
-    second->GetObject().name = "Second";
-    second->depth = 1;
-    second->clears = false;
-    second->layers = {3};
+    AddSecondCamera();
     box->GetObject().layer = 3;
     box->GetObject().SetPosition({0, -5, 0});
     EXPECT_THAT(At(kBoxTop), IsAbout(kRed));
@@ -308,11 +313,7 @@ TEST_F(RendererTest, WhatChangesInAStillViewIsDrawnAnewAsIfAllWereDrawn) {
 }
 
 TEST_F(RendererTest, AViewLaidOverAnotherIsDrawnAnewWhereEitherChanges) {
-    const Handle<Camera> second = Instantiate(Camera::Main(), yard);
-    second->GetObject().name = "Second";
-    second->depth = 1;
-    second->clears = false;
-    second->layers = {3};
+    AddSecondCamera();
     const Handle<Object> puff = Object::Create("Puff", yard);
     puff->layer = 3;
     puff->SetPosition({2.5F, 1, -2.5F});
