@@ -24,6 +24,8 @@ public:
     /// Whether this frame passed a beat of so many a second on the real clock. Decorations of one rate that move
     /// only on its beats move in the same frames, and what they cover is drawn anew only then.
     bool Beats(double rate) const { return std::floor(_realTime * rate) != std::floor(_lastRealTime * rate); }
+    /// The real time of the last of those beats, at which a decoration of that rate is shown.
+    double LastBeat(double rate) const { return std::floor(_realTime * rate) / rate; }
 
     float TimeScale() const { return _timeScale; }
     void SetTimeScale(float scale) { _timeScale = scale; }

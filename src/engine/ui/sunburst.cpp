@@ -13,8 +13,8 @@ DESCRIBE(engine::Sunburst) { FIELDS(rays, speed, rate); }
 
 void Sunburst::Paint(Painter& painter, const Rect& rect) const {
     const Vec2 white = painter.WhiteTexel();
-    double now = Service<Clock>().RealTime();
-    if (rate > 0) now = std::floor(now * rate) / rate;
+    const Clock& clock = Service<Clock>();
+    const double now = rate > 0 ? clock.LastBeat(rate) : clock.RealTime();
     const auto turn = static_cast<float>(std::fmod(now * speed, 360));
     const auto rim = [&](int edge) {
         const float angle = (turn + 180 * static_cast<float>(edge) / static_cast<float>(rays)) * kRadiansPerDegree;
