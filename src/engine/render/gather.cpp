@@ -5,6 +5,7 @@
 #include "engine/motion/particle_system.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/lighting.hpp"
+#include "engine/render/live_batch.hpp"
 #include "engine/render/outline.hpp"
 #include "engine/render/quality.hpp"
 #include "engine/render/renderer.hpp"
@@ -133,10 +134,28 @@ public:
         }
     }
 
+    void AddLiveBatches() {
+        const auto joins = [this](const ModelRenderer& renderer) {
+            return Shows(renderer) && !renderer.material.IsSeeThrough() && !CastsShadow(renderer);
+        };
+        for (LiveBatch* batch : Service<Roster<LiveBatch>>()) {
+            const Mat4& pose = batch->GetObject().WorldMatrix();
+            for (const LiveBatch::Group& group : batch->Collect(_detail, joins, _claimed)) {
+                const DrawItem item{.mesh = group.merged,
+                                    .pose = pose,
+                                    .bounds = group.extent.Transformed(pose),
+                                    .material = {.color = Color(), .look = group.look},
+                                    .receivesShadows = group.receivesShadows};
+                if (_frustum.Touches(item.bounds)) _list.visible.push_back(item);
+            }
+        }
+        std::ranges::sort(_claimed);
+    }
+
     // After the batches, which claim their models.
     void AddModels() {
         for (const ModelRenderer* renderer : Service<Roster<ModelRenderer>>()) {
-            if (renderer->_batched || !Shows(*renderer)) continue;
+            if (renderer->_batched || !Shows(*renderer) || std::ranges::binary_search(_claimed, renderer)) continue;
             const DrawItem item = ItemOf(*renderer, renderer->GetObject().WorldMatrix(), _detail);
             if (_frustum.Touches(item.bounds)) _list.visible.push_back(item);
             if (_shadows && CastsShadow(*renderer))
@@ -176,6 +195,7 @@ private:
     Detail _detail;
     bool _shadows;
     std::optional<ShadowReach> _reach;
+    std::vector<const ModelRenderer*> _claimed;
 };
 
 DrawList Gather(const Camera& camera, const QualityLevel& quality, Vec2 pictureSize) {
@@ -187,6 +207,7 @@ DrawList Gather(const Camera& camera, const QualityLevel& quality, Vec2 pictureS
     }
     Gatherer gatherer(list, camera, quality);
     gatherer.AddBatches();
+    gatherer.AddLiveBatches();
     gatherer.AddModels();
     gatherer.AddOutlines();
     gatherer.AddParticles();

@@ -6,6 +6,7 @@
 #include "engine/platform/window.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/lighting.hpp"
+#include "engine/render/live_batch.hpp"
 #include "engine/render/model.hpp"
 #include "engine/render/model_renderer.hpp"
 #include "engine/render/outline.hpp"
@@ -202,6 +203,34 @@ TEST_F(RendererTest, ABatchDrawsOnlyTheModelsThatHaveComeIntoView) {
         }
         Camera::Main()->GetObject().SetPosition({0, 10, 0});
     }
+}
+
+TEST_F(RendererTest, ALiveBatchDrawsItsTilesAtOnceAsTheyMoveAndChangeColour) {
+    Service<Quality>().SetLevel(0);
+    // A box that throws a shadow is drawn alone, as the sun's map must have it.
+    Provide("Assets/tiles.template.json", R"({"children": [
+      {"position": [-3, 0.1, 3], "ModelRenderer": {"model": {"box": [1, 0.1, 1]}, "material": {"look": "Unlit"}}},
+      {"position": [-1, 0.1, 3], "ModelRenderer": {"model": {"box": [1, 0.1, 1]}, "material": {"look": "Unlit"}}},
+      {"position": [1, 0.1, 3], "ModelRenderer": {"model": {"box": [1, 0.1, 1]}, "material": {"look": "Unlit"}}},
+      {"position": [3, 0.5, -3], "ModelRenderer": {"model": {"box": 1}}}]})");
+    const Handle<Object> tiles = Instantiate("Assets/tiles.template.json", yard);
+    EXPECT_EQ(Draws(), 6);
+    const Handle<LiveBatch> batch = tiles->Add<LiveBatch>();
+    EXPECT_EQ(Draws(), 4);
+
+    Service<Quality>().SetLevel(2);
+    const auto first = tiles->Child(0)->Get<ModelRenderer>();
+    for (const auto& change : std::initializer_list<std::function<void()>>{
+             [&] { first->material.color = {0, 1, 0}; }, [&] { first->GetObject().SetLocalPosition({-3, 0.1F, 1}); },
+             [&] { tiles->Child(1)->SetActive(false); }, [&] { tiles->SetPosition({0, 0, -1}); }}) {
+        batch->SetEnabled(true);
+        Draws();
+        change();
+        const Pixels batched = Shot();
+        batch->SetEnabled(false);
+        EXPECT_TRUE(batched.rgba == Shot().rgba);
+    }
+    EXPECT_THAT(At({-3, 0.1F, 0}), IsAbout(Int3(0, 255, 0)));
 }
 
 TEST_F(RendererTest, WhatIsOutOfViewOrOnAHiddenLayerCostsNothing) {
