@@ -1,5 +1,6 @@
 #include "engine/render/model_renderer.hpp"
 #include "engine/render/orbit_rig.hpp"
+#include "playtest/level_solution.hpp"
 #include "puzzle/level/level_records.hpp"
 #include "puzzle/truck/grid_line_info.hpp"
 #include "scenarios/puzzle_scenario.hpp"
@@ -172,6 +173,17 @@ TEST_P(DrawingBudget, TheFullestLevelAndTheLargestTruckDrawAtMostAHundredTimesNe
         Hand().Solve(static_cast<int>(LevelInPlay().itemDataList.size()) - 1);
         Wait(1);
         EXPECT_LE(Run("stats").At("draws").AsInt(), 100);
+
+        // The last item in the hand, over its place, where it draws its outline, its cells' edges, a floor marker
+        // under each of its cells and the lights along its rows and columns.
+        const std::vector<SolutionStep> solution = SolutionOf(LevelInPlay());
+        const auto last = std::ranges::find_if(solution, [](const auto& step) { return !step.item->isCheLi; });
+        ASSERT_NE(last, solution.end());
+        while (last->item->Offsets() != last->pose) Hand().Turn(last->item);
+        Hand().Hold(last->item, last->cell.x, last->cell.z);
+        Wait(0.5);
+        EXPECT_LE(Run("stats").At("draws").AsInt(), 100) << "holding the last item";
+        Run("up");
     }
 }
 

@@ -17,6 +17,7 @@
 #include "puzzle/splitting/clickable_split.hpp"
 #include "puzzle/splitting/split_items_manager.hpp"
 #include "puzzle/splitting/splittable_item.hpp"
+#include "puzzle/truck/floor_lights.hpp"
 
 using namespace engine;
 
@@ -123,6 +124,27 @@ void InputManager::Step() {
                     _inputState = InputState::Idle;
             }
             break;
+    }
+    ForeshowLift();
+}
+
+// Dragging is relative, and the item appears at the truck's front corner, not under the finger: the floor shows
+// that from the press, until the lift puts the item there and its own lights take over.
+void InputManager::ForeshowLift() {
+    const bool isPressing = Service<Input>().Held() &&
+                            (_inputState == InputState::TouchStarted ||
+                             (Flags().AddRemoveItem && _inputState == InputState::DraggingBottomScroll));
+    const bool isLiftable = isPressing && CanAct() && selectedItem && !selectedItem->isCheLi &&
+                            !IsSplitFlagSet(&SplitItemsManager::selectingSplitItem);
+    const Handle<ItemData> item = isLiftable ? selectedItem : nullptr;
+    if (item == foreshown) return;
+    foreshown = item;
+    const Handle<SceneData> level = GameplayController::instance().sceneData;
+    if (!level) return;
+    if (item) {
+        level->floorLights->Show(CellsOnLift(*item), true);
+    } else if (_inputState != InputState::DraggingItem) {
+        level->floorLights->Hide();
     }
 }
 

@@ -44,6 +44,9 @@ public:
     /// With the scroll-first controls, straight up until the item is lifted: a sideways move before that would slide
     /// the shelf under the finger. With the others, the press itself.
     engine::Vec2 BendOfFirstDrag(engine::Vec2 from) const;
+    /// A shelf item is lifted to the truck's front corner, turned first when only that lets it in. These are the cells
+    /// that it then takes, at the height where it settles.
+    std::vector<engine::Int3> CellsOnLift(const ItemData& item) const;
 
 private:
     void OnUpdate() override { Step(); }
@@ -59,6 +62,8 @@ private:
     void OnSimpleTap();
     void BottomScrollDragUpdate();
     void ScrollByWheel() const;
+    /// While a press holds a shelf item that a drag would lift, the floor shows where it will appear.
+    void ForeshowLift();
     bool IsTap(engine::Vec2 from) const;
     bool CanAct() const;
     /// Also starts play, at the level's first move.
@@ -71,6 +76,7 @@ private:
     void MoveItem(engine::Vec3 target);
     int GetItemY() const;
     bool IsPulledOut(float targetZ);
+    bool TurnsOnLift(const ItemData& item) const;
     void RestartDragAtItem(engine::Int3 offset);
     void ResetDrop();
     void ItemDragRelease();
@@ -107,6 +113,8 @@ private:
     /// Where the item was at the drag's origin, and the cells that it has been moved from there.
     engine::Vec3 startPos{0};
     std::optional<engine::Int3> drawOffsetPos;
+    /// The item whose place on a lift the floor shows.
+    engine::Handle<ItemData> foreshown;
 
     // Only for the controls in which every touch begins as a scroll.
     engine::Vec2 tapStartPos{0};

@@ -100,8 +100,19 @@ void InputManager::Lift() {
     selectedItem->GetObject().SetLocalRotation(kNoRotation);
     selectedItem->GetObject().SetPosition(basePoint);
     startPos = basePoint;
-    const int depth = selectedItem->length + 1;
-    if (depth > level.zzzz && depth <= level.xxxx) selectedItem->Spin(true);
+    if (TurnsOnLift(*selectedItem)) selectedItem->Spin(true);
+}
+
+bool InputManager::TurnsOnLift(const ItemData& item) const {
+    const int depth = item.length + 1;
+    return depth > Level().zzzz && depth <= Level().xxxx;
+}
+
+std::vector<Int3> InputManager::CellsOnLift(const ItemData& item) const {
+    std::vector<Int3> cells = TurnsOnLift(item) ? item.TurnedOffsets() : item.Offsets();
+    const int height = Level().sceneBox.DropHeight(cells, 0);
+    for (Int3& cell : cells) cell.y += height;
+    return cells;
 }
 
 void InputManager::MoveItem(Vec3 target) {
@@ -155,8 +166,7 @@ void InputManager::ItemDragRelease() {
 
 std::optional<Int3> InputManager::LandingOfFirstDrag(const ItemData& item, Vec2 from, Vec2 to) const {
     const SceneData& level = Level();
-    const int depth = item.length + 1;
-    if (depth > level.zzzz && depth <= level.xxxx) return std::nullopt;
+    if (TurnsOnLift(item)) return std::nullopt;
     const std::optional<Int3> cells =
         IsScrollFirst() ? CellsOfScrollFirstDrag(from, BendOfFirstDrag(from), to) : CellsOfDrag(from, to);
     if (!cells) return std::nullopt;

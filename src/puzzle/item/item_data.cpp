@@ -164,11 +164,10 @@ void ItemData::Spin(bool isItemDataMove) {
 void ItemData::Turn() {
     SettleMesh();
     GuanqianSpin = 1 - GuanqianSpin;
-    const auto turned = [this](Vec3 point) { return Vec3(static_cast<float>(length) - point.z, point.y, point.x); };
     for (const Handle<ItemBoxInfo>& cube : goList) {
-        cube->GetObject().SetLocalPosition(turned(cube->GetObject().LocalPosition()));
+        cube->GetObject().SetLocalPosition(Turned(cube->GetObject().LocalPosition()));
     }
-    _meshRest = turned(_meshRest);
+    _meshRest = Turned(_meshRest);
     _meshRestYaw = DeltaAngle(0, _meshRestYaw + kTurnDegrees);
     FitToCubes();
     PoseMesh(Vec3(0));
@@ -240,6 +239,14 @@ std::vector<Int3> ItemData::Offsets() const {
     for (const Handle<ItemBoxInfo>& cube : goList) offsets.push_back(Rounded(cube->GetObject().LocalPosition()));
     return offsets;
 }
+
+std::vector<Int3> ItemData::TurnedOffsets() const {
+    std::vector<Int3> offsets;
+    for (const Handle<ItemBoxInfo>& cube : goList) offsets.push_back(Rounded(Turned(cube->GetObject().LocalPosition())));
+    return offsets;
+}
+
+Vec3 ItemData::Turned(Vec3 point) const { return {static_cast<float>(length) - point.z, point.y, point.x}; }
 
 std::vector<Int3> ItemData::CellsFrom(Vec3 origin) const {
     std::vector<Int3> cells;

@@ -53,6 +53,8 @@ public:
     void SettleMesh();
 
     std::vector<engine::Int3> Offsets() const;
+    /// What they would be after a `Turn`.
+    std::vector<engine::Int3> TurnedOffsets() const;
     /// The cell rule: where each cube is in a grid with that origin.
     std::vector<engine::Int3> CellsFrom(engine::Vec3 origin) const;
     /// The world height of its upper face, counted from the floor.
@@ -99,6 +101,8 @@ public:
     int crunchedItemsCount = 0;
 
 private:
+    /// Where a point of the item goes in a quarter turn, which keeps it at the same corner.
+    engine::Vec3 Turned(engine::Vec3 point) const;
     /// The middle of the floor under the item, in its own space.
     engine::Vec3 Foot() const;
     /// Poses the mesh away from its rest: shifted, and turned and stretched about the foot.

@@ -16,6 +16,7 @@
 #include "puzzle/level/street.hpp"
 #include "puzzle/screens_port.hpp"
 #include "puzzle/truck/car_data.hpp"
+#include "puzzle/truck/floor_lights.hpp"
 
 using namespace engine;
 
@@ -48,7 +49,8 @@ void SceneData::Init(int levelId) {
 
     itemRoot = GetObject().Find("itemRoot");
     sceneBoxRoot = GetObject().Find("sceneBoxRoot");
-    gridXianRoot = GetObject().Find("gridXianRoot");
+    gridXianRoot = GetObject().Find("Floor/gridXianRoot");
+    floorLights = GetObject().Find("Floor")->Get<FloorLights>();
     InTheCarItemRoot = GetObject().Find("InTheCarItemRoot");
     if (const Handle<OrbitRig> rig = CameraManager::instance().cameraController) {
         itemRoot->SetLocalEuler({0, rig->yaw, 0});

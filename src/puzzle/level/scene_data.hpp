@@ -6,6 +6,7 @@
 #include "puzzle/level/occupancy_grid.hpp"
 
 class CarData;
+class FloorLights;
 class GridLineInfo;
 class ItemData;
 
@@ -132,6 +133,8 @@ public:
     engine::Handle<engine::Object> InTheCarItemRoot;
     /// Holds the floor markers.
     engine::Handle<engine::Object> gridXianRoot;
+    /// Beside them, the lights along the rows and columns of an item in the hand.
+    engine::Handle<FloorLights> floorLights;
     std::vector<std::vector<engine::Handle<GridLineInfo>>> GridLineInfoList;
 
     engine::Vec3 itemRootStartPos{0};

@@ -1,4 +1,4 @@
-// A level's truck, and the floor markers under a dragged item.
+// A level's truck, and the floor markers and lights under a dragged item.
 
 #include "engine/scene/templates.hpp"
 #include "foundation/boot/pre_loader.hpp"
@@ -7,6 +7,7 @@
 #include "puzzle/item/item_data.hpp"
 #include "puzzle/level/scene_data.hpp"
 #include "puzzle/truck/car_data.hpp"
+#include "puzzle/truck/floor_lights.hpp"
 #include "puzzle/truck/grid_line_info.hpp"
 #include "puzzle/truck/truck_sizing.hpp"
 
@@ -24,7 +25,7 @@ void SceneData::SetSceneXYZ() {
     SizeTruck(*car, Size(), sizing);
     if (sizing.cameraDistance) TweenCameraMaxDistance(*sizing.cameraDistance);
     // All three count cells from the same corner.
-    for (const Handle<Object>& root : {sceneBoxRoot, InTheCarItemRoot, gridXianRoot}) {
+    for (const Handle<Object>& root : {sceneBoxRoot, InTheCarItemRoot, Handle(&floorLights->GetObject())}) {
         root->SetLocalPosition({sizing.gridX.value_or(0), 0, 0});
     }
 }
@@ -46,9 +47,13 @@ void SceneData::CreateGridLine() {
             GridLineInfoList[x].back()->Init();
         }
     }
+    floorLights->Build(xxxx, zzzz);
 }
 
-void SceneData::SetShowGridLine(bool isShow) { gridXianRoot->SetActive(isShow); }
+void SceneData::SetShowGridLine(bool isShow) {
+    gridXianRoot->SetActive(isShow);
+    if (!isShow) floorLights->Hide();
+}
 
 void SceneData::SetDrawGridLine(Item drawItem) {
     const auto show = [](GridLineInfo& marker, int type, int height) {
@@ -60,14 +65,19 @@ void SceneData::SetDrawGridLine(Item drawItem) {
     for (const auto& row : GridLineInfoList) {
         for (const Handle<GridLineInfo>& marker : row) show(*marker, GridLineInfo::kNeutral, 0);
     }
-    if (!drawItem) return;
+    if (!drawItem) {
+        floorLights->Hide();
+        return;
+    }
 
     ShowFixedMarks(drawItem);
     const bool isOverRoof = IsOverRoof(drawItem->Top());
     drawItem->ShowOverRoof(isOverRoof);
     const Int3 corner(drawItem->GetObject().LocalPosition());
+    std::vector<Int3> footprint;
     for (const Int3 offset : drawItem->Offsets()) {
         const Int3 cell = corner + Int3(offset.x, 0, offset.z);
+        footprint.push_back(cell);
         if (cell.x < 0 || cell.y < 0 || cell.z < 0) continue;
         int landing = cell.y;
         for (Int3 below = cell; below.y >= 0 && !sceneBox.IsOccupied(below); --below.y) {
@@ -77,4 +87,7 @@ void SceneData::SetDrawGridLine(Item drawItem) {
         show(*GridLineInfoList[std::min(cell.x, xxxx - 1)][std::min(cell.z, zzzz - 1)],
              isBad ? GridLineInfo::kRed : GridLineInfo::kGreen, landing);
     }
+    // The markers lie under the item, and in perspective its row and column are hard to tell: they light up across
+    // the floor around it.
+    floorLights->Show(footprint, false);
 }
