@@ -28,6 +28,8 @@ constexpr Color kAccentColor{1, 168 / 255.0F, 0};
 constexpr float kSwingSeconds = 0.22F;
 constexpr float kGlideSeconds = 0.08F;
 constexpr float kBumpSeconds = 0.2F;
+constexpr float kFlyBackSeconds = 0.5F;
+constexpr float kFlyBackRise = 1.5F;
 constexpr Vec3 kBumpStretch{0.04F, -0.12F, 0.04F};
 
 Handle<Outline> AddOutline(Object& mesh, Color color, float width, bool overAll = false) {
@@ -175,7 +177,11 @@ void ItemData::Turn() {
 
 void ItemData::SetOutlinable(bool isShow) {
     if (outlinable) outlinable->SetEnabled(isShow);
-    ShowCellEdges(isShow ? EdgeLook::Whole : isCheLi ? EdgeLook::Hidden : EdgeLook::Faint);
+    if (isShow) {
+        ShowCellEdges(EdgeLook::Whole);
+    } else {
+        ShowEdgesAtRest();
+    }
     if (!isShow) ShowOverRoof(false);
 }
 
@@ -223,6 +229,22 @@ void ItemData::GlideFrom(Vec3 worldPosition) {
     PoseMesh(shift);
     _meshMotion = TweenValue(*this, shift, Vec3(0), kGlideSeconds, [this](Vec3 left) { PoseMesh(left); });
 }
+
+void ItemData::FlyBackFrom(Vec3 worldPosition) {
+    SettleMesh();
+    // The edges stand at the slot, and would wait there for a mesh still on its way.
+    ShowCellEdges(EdgeLook::Hidden);
+    _meshMotion = TweenProgress(*this, kFlyBackSeconds, [this, worldPosition](float done) {
+        // The item itself is at its slot sooner, and the shelf may still be sliding: the way ends where it is now.
+        const Vec3 slot = GetObject().Position();
+        const float rise = kFlyBackRise * std::sin(done * std::numbers::pi_v<float>);
+        PoseMesh(GetObject().ToLocal(Lerp(worldPosition, slot, done) + (kUp * rise)));
+    })
+                      .SetEase(Ease::InOutSine)
+                      .OnComplete({this, &ItemData::ShowEdgesAtRest});
+}
+
+void ItemData::ShowEdgesAtRest() { ShowCellEdges(isCheLi ? EdgeLook::Hidden : EdgeLook::Faint); }
 
 void ItemData::Bump() {
     SettleMesh();

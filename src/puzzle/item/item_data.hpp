@@ -47,6 +47,9 @@ public:
 
     /// The mesh eases over from where the item just was.
     void GlideFrom(engine::Vec3 worldPosition);
+    /// The mesh flies in an arc from where the item just was, as the item goes back to the shelf by itself: a return
+    /// that the player did not make, which must be seen to be understood.
+    void FlyBackFrom(engine::Vec3 worldPosition);
     /// The mesh gives a little, as if set down.
     void Bump();
     /// Ends a swing, a glide or a bump now. Call it before moving the mesh.
@@ -105,6 +108,8 @@ private:
     engine::Vec3 Turned(engine::Vec3 point) const;
     /// The middle of the floor under the item, in its own space.
     engine::Vec3 Foot() const;
+    /// Thin on the shelf, none in the truck.
+    void ShowEdgesAtRest();
     /// Poses the mesh away from its rest: shifted, and turned and stretched about the foot.
     void PoseMesh(engine::Vec3 shift, float yaw = 0, engine::Vec3 stretch = engine::Vec3(1));
 

@@ -109,12 +109,17 @@ void SceneData::SetDown(Item item) {
 
 void SceneData::_WithdrawItem(Item chehuiItem) {
     const int slot = ShelfSlotInView();
+    std::vector<std::pair<Item, Vec3>> flights;
     for (const Item& item : ItemsToWithdraw(chehuiItem)) {
         if (item != liftedItem) SetSceneBoxType(item, BoxInfo::kFree);
+        item->SettleMesh();
+        flights.emplace_back(item, item->GetObject().Position());
         ResetItemPos(item, slot - 1);
     }
     SetShowGridLine(false);
     ItemDataMove(kQuickShelfSeconds, false);
+    // The items are back at once, and only their meshes are seen on the way: a return that the player did not make.
+    for (const auto& [item, from] : flights) item->FlyBackFrom(from);
     CarRoof();
     CheckClearance(nullptr);
 }
