@@ -74,11 +74,24 @@ TEST_F(TruckScenario, AnItemHeldOverTheRoofShowsItUntilItIsLetGoOrComesDown) {
 }
 
 // Seen from above, the height of furniture is hard to tell: an item shows the edges of its cells, thinly on the shelf
-// and whole in the hand, and not once it is packed.
+// and whole in the hand, and not once it is packed. On the shelf, which is turned to the camera, only those on the top
+// and the front are drawn, which face it squarely; on the sides, seen aslant, they crossed into a tangle.
 TEST_F(TruckScenario, AnItemShowsItsCellsOnTheShelfAndInTheHandButNotPacked) {
     ProvideLevel("3_3_3", {Block(2, 3, 1), Block(1, 1, 1)});
     Play();
     const Item item = ItemAt(0);
+    // The lines that lie on neither the top nor the front.
+    const auto linesAside = [&] {
+        int aside = 0;
+        const Json& model = item->GetObject().Find("CellEdges")->Get<ModelRenderer>()->ModelSource();
+        for (const Json& part : model.At("parts").Items()) {
+            const Json::Array& at = part.At("at").Items();
+            const bool isOnTop = std::abs(at[1].AsFloat() - (static_cast<float>(item->hight) + 0.5F)) < 0.001F;
+            const bool isOnFront = std::abs(at[2].AsFloat() + 0.5F) < 0.001F;
+            if (!isOnTop && !isOnFront) ++aside;
+        }
+        return aside;
+    };
     // How far the lines stand out of its cells, or nothing when they are hidden.
     const auto edgesOut = [&]() -> std::optional<float> {
         const Handle<Object> object = item->GetObject().Find("CellEdges");
@@ -92,10 +105,12 @@ TEST_F(TruckScenario, AnItemShowsItsCellsOnTheShelfAndInTheHandButNotPacked) {
     };
     const std::optional<float> onShelf = edgesOut();
     ASSERT_TRUE(onShelf);
+    EXPECT_EQ(linesAside(), 0);
     Hand().Hold(item, 0, 1);
     const std::optional<float> inHand = edgesOut();
     ASSERT_TRUE(inHand);
     EXPECT_GT(*inHand, *onShelf);
+    EXPECT_GT(linesAside(), 0) << "whole in the hand";
     Run("up");
     Wait(1);
     EXPECT_FALSE(edgesOut());
@@ -105,6 +120,7 @@ TEST_F(TruckScenario, AnItemShowsItsCellsOnTheShelfAndInTheHandButNotPacked) {
     EXPECT_EQ(edgesOut(), onShelf);
     Hand().Turn(item);
     EXPECT_EQ(edgesOut(), onShelf) << "turned";
+    EXPECT_EQ(linesAside(), 0) << "turned";
     Hand().Hold(item, 0, 0);
     EXPECT_EQ(edgesOut(), inHand);
     Run("up");

@@ -47,9 +47,15 @@ Int3 Rounded(Vec3 point) { return {RoundToInt(point.x), RoundToInt(point.y), Rou
 constexpr float kCellEdgeWidth = 0.035F;
 constexpr float kFaintCellEdgeWidth = 0.016F;
 
+bool IsAnyFace(Int3 /*normal*/) { return true; }
+/// On the shelf, which is turned to the camera, the top and the front of an item face it squarely: there the lines count
+/// the cells, where on the sides, seen aslant, they crossed into a tangle.
+bool IsFaceToCamera(Int3 normal) { return normal == Int3(0, 1, 0) || normal == Int3(0, 0, -1); }
+
 /// The edges of the cells that lie on the outside of the cubes, as thin boxes, those in one line joined. An edge is
-/// between four cells: inside when all four are the item's, and on its faces, at a seam or a corner otherwise.
-Json CellEdgesModel(const std::vector<Int3>& cubes, float width) {
+/// between four cells: inside when all four are the item's, and on its faces, at a seam or a corner otherwise. Only
+/// those on a face that `isShownFace` takes by its outward normal are drawn.
+Json CellEdgesModel(const std::vector<Int3>& cubes, float width, bool (*isShownFace)(Int3 normal)) {
     const auto isCube = [&](Int3 cell) { return std::ranges::find(cubes, cell) != cubes.end(); };
     Int3 farthest(0);
     for (const Int3 cube : cubes) farthest = glm::max(farthest, cube);
@@ -63,16 +69,24 @@ Json CellEdgesModel(const std::vector<Int3>& cubes, float width) {
                 std::optional<int> runStart;
                 for (int along = 0; along <= farthest[axis] + 1; ++along) {
                     int around = 0;
+                    bool isOnShownFace = false;
                     for (const int da : {-1, 0}) {
                         for (const int db : {-1, 0}) {
                             Int3 cell(0);
                             cell[axis] = along;
                             cell[first] = a + da;
                             cell[second] = b + db;
-                            around += isCube(cell) ? 1 : 0;
+                            if (!isCube(cell)) continue;
+                            ++around;
+                            // The two faces of this cube that meet at the edge, and whether either is bare.
+                            for (const auto& [across, side] : {std::pair(first, da), std::pair(second, db)}) {
+                                Int3 normal(0);
+                                normal[across] = side < 0 ? 1 : -1;
+                                isOnShownFace = isOnShownFace || (!isCube(cell + normal) && isShownFace(normal));
+                            }
                         }
                     }
-                    const bool isEdge = around > 0 && around < 4;
+                    const bool isEdge = around > 0 && around < 4 && isOnShownFace;
                     if (isEdge && !runStart) runStart = along;
                     if (isEdge || !runStart) continue;
                     Vec3 size(width);
@@ -197,8 +211,8 @@ void ItemData::ShowCellEdges(EdgeLook look) {
     }
     const std::pair drawn(Offsets(), look);
     if (drawn != _cellEdgesDrawn) {
-        _cellEdges->SetModel(
-            CellEdgesModel(drawn.first, look == EdgeLook::Faint ? kFaintCellEdgeWidth : kCellEdgeWidth));
+        _cellEdges->SetModel(look == EdgeLook::Faint ? CellEdgesModel(drawn.first, kFaintCellEdgeWidth, &IsFaceToCamera)
+                                                     : CellEdgesModel(drawn.first, kCellEdgeWidth, &IsAnyFace));
         _cellEdgesDrawn = drawn;
     }
     _cellEdges->GetObject().SetActive(true);
