@@ -49,6 +49,12 @@ protected:
         return lanes;
     }
 
+    bool IsSaid(std::string_view text) {
+        const Json shown = Run("ui");
+        return std::ranges::any_of(shown.At("labels").Items(),
+                                   [&](const Json& label) { return label.At("text").AsString() == text; });
+    }
+
     Vec2 PressOn(const Item& item) {
         // The shelf and the item on it at rest.
         Wait(1);
@@ -146,17 +152,20 @@ TEST_F(Landing, TheRowsAndColumnsOfTheItemInTheHandLightUpAndFollowIt) {
     }
 }
 
-// Pulled far enough out of the truck, an item goes back to the shelf by itself: it is seen on its way there.
+// Pulled far enough out of the truck, an item goes back to the shelf by itself, while the finger is still down: it is
+// seen on its way there, and a word says so.
 TEST_F(Landing, AnItemPulledOutIsSeenFlyingBackToTheShelf) {
     ProvideLevel("3_2_4", {Block(1, 1, 1), Block(2, 1, 1)});
     Play();
     const Item item = ItemAt(1);
     Hand().Place(item, 1, 2);
     Wait(0.5);
+    EXPECT_FALSE(IsSaid("Back on the shelf")) << "set down";
     const Vec3 inTruck = item->mr->GetObject().Position();
 
     Hand().TakeOut(item);
     ASSERT_FALSE(item->isCheLi);
+    EXPECT_TRUE(IsSaid("Back on the shelf"));
     // By now the item itself has long been in its slot.
     Wait(0.15);
     const Vec3 onItsWay = item->mr->GetObject().Position();
@@ -168,6 +177,8 @@ TEST_F(Landing, AnItemPulledOutIsSeenFlyingBackToTheShelf) {
     EXPECT_LT(glm::distance(onItsWay, inTruck), glm::distance(back, inTruck));
     EXPECT_GT(onItsWay.y, back.y) << "over what lies between";
     EXPECT_TRUE(item->GetObject().Find("CellEdges")->IsActive()) << "landed";
+    Wait(1);
+    EXPECT_FALSE(IsSaid("Back on the shelf")) << "after a while";
 }
 
 }  // namespace

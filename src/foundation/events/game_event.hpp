@@ -14,6 +14,8 @@ enum class EGameEvent {
     Input_IsCanHandleInput,  ///< bool: whether touches may act
     SceneLoadComplete,
     ClientSelected,  ///< a customer's level is loading
+    Item_BackOnShelf,  ///< Handle<ItemData>: pulled out of the truck in the hand, it went back to the shelf by itself
 };
 ENUM_NAMES(EGameEvent, Scene_Clearance, Scene_RoundEnd, GameInfoSlider, UpdateUiProgressBar, UpdateGameInfoLevel,
-           GameData_DelayInit, Update_Tutorial, Input_IsCanHandleInput, SceneLoadComplete, ClientSelected)
+           GameData_DelayInit, Update_Tutorial, Input_IsCanHandleInput, SceneLoadComplete, ClientSelected,
+           Item_BackOnShelf)

@@ -2,6 +2,7 @@
 
 #include "engine/platform/input.hpp"
 #include "foundation/boot/pre_loader.hpp"
+#include "foundation/events/event_center.hpp"
 #include "foundation/sound/audio_manager.hpp"
 #include "publisher/brelkit.hpp"
 #include "puzzle/game/game_config.hpp"
@@ -78,7 +79,10 @@ void InputManager::ItemDragUpdate() {
     if (IsPulledOut(target.z)) {
         ResetDrop();
         Level().LastInteractedItem = selectedItem;
-        Level()._WithdrawItem(std::exchange(selectedItem, nullptr));
+        const Handle<ItemData> item = std::exchange(selectedItem, nullptr);
+        Level()._WithdrawItem(item);
+        // The finger is still down, and nothing under it says why the item has gone.
+        EventCenter::Broadcast(EGameEvent::Item_BackOnShelf, item);
     } else if (IsScrollFirst()) {
         RestartDragAtItem(offset);
     }

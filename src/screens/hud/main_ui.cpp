@@ -69,6 +69,7 @@ void MainUi::ListenToThePuzzle() {
     EventCenter::AddListener(EGameEvent::Update_Tutorial, this, &MainUi::UpdateTutorial);
     EventCenter::AddListener(EGameEvent::Input_IsCanHandleInput, this, &MainUi::onHandleInput);
     EventCenter::AddListener(EGameEvent::Scene_Clearance, this, &MainUi::HideGameUI);
+    EventCenter::AddListener(EGameEvent::Item_BackOnShelf, this, &MainUi::SayBackOnShelf);
     if (PreLoader::abTestsConfig->ClientFeature) {
         EventCenter::AddListener(EGameEvent::ClientSelected, this, &MainUi::ShowGame);
     }

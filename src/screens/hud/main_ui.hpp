@@ -90,6 +90,7 @@ private:
     void ShowEncouragement();
     void ShowUndo(bool isCarRoof);
     void PopCoins(const ItemData& item);
+    void SayBackOnShelf(engine::Handle<ItemData> item);
 
     // Winning and losing.
     /// None unless the level in play may still be changed.
@@ -132,6 +133,7 @@ private:
     /// It stays in play until it drives off, and the wheel can be left sooner than that.
     engine::Handle<SceneData> _wonLevel;
     engine::Tween _encouragement;
+    engine::Tween _backOnShelf;
 };
 
 ENUM_NAMES(MainUi::Phase, Playing, Lost, Won)

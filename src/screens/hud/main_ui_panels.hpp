@@ -40,10 +40,12 @@ struct MainUiGameInfo {
     /// The template of the coin popup, with a label named "count".
     engine::Handle<engine::Object> addGoldModel;
     engine::Handle<engine::Label> encouragementText;
+    /// Said over an item that went back to the shelf by itself.
+    engine::Handle<engine::Object> backOnShelfWord;
 
     RECORD(MainUiGameInfo, rootGo, levelText, goldText, brushxinBtn, slider, progressBar, nextBtn, skipBtn,
            chehuiItemBtn, tutorialItemDragGo, tutorialItemClickOnGo, tutorialItemClickOnGoButton, tutorialDraggingGo,
-           carRoofShengyin, addGoldModel, encouragementText)
+           carRoofShengyin, addGoldModel, encouragementText, backOnShelfWord)
 };
 
 /// Shown when a level is lost.

@@ -25,6 +25,9 @@ constexpr float kWordHoldSeconds = 0.3F;
 constexpr float kMetaWordScale = 1.5F;
 constexpr float kCoinHoldSeconds = 0.1F;
 constexpr float kCoinRise = 150;
+/// Over the top of the item, where it lands.
+constexpr float kBackOnShelfAbove = 0.9F;
+constexpr float kBackOnShelfHoldSeconds = 0.9F;
 
 }  // namespace
 
@@ -101,4 +104,22 @@ void MainUi::PopCoins(const ItemData& item) {
         .AppendInterval(kCoinHoldSeconds)
         .Append(TweenAnchoredPosition(popup, Axis::Y, kCoinRise, kLeaveSeconds).SetRelative())
         .OnComplete({&popup, &Object::Destroy});
+}
+
+void MainUi::SayBackOnShelf(Handle<ItemData> item) {
+    if (!item) return;
+    Object& word = *gameInfo.backOnShelfWord;
+    // Its slot, and not where it is now: it is on its way there.
+    const Vec3 slot = item->GetObject().Parent()->ToWorld(item->ShelfSlot());
+    const Vec3 top = slot + (item->GetObject().Rotation() *
+                             Vec3(item->bc->center.x, item->bc->size.y - 0.5F + kBackOnShelfAbove, item->bc->center.z));
+    _backOnShelf.Kill();
+    word.SetAnchoredPosition(CameraManager::instance().WorldToScreenPoint(top));
+    word.SetLocalScale(0);
+    word.SetActive(true);
+    _backOnShelf = Sequence(word)
+                       .Append(TweenScale(word, 1, kPopSeconds).SetEase(Ease::OutBack))
+                       .AppendInterval(kBackOnShelfHoldSeconds)
+                       .Append(TweenScale(word, 0, kLeaveSeconds).SetEase(Ease::Linear))
+                       .OnComplete({&word, [&word] { word.SetActive(false); }});
 }
