@@ -23,12 +23,13 @@ const std::vector<LiveBatch::Group>& LiveBatch::Collect(Detail detail, FunctionR
     VisitModels(GetObject(), [&](ModelRenderer& renderer, const Mat4& pose) {
         if (!joins(renderer)) return;
         claimed.push_back(&renderer);
+        // An unlit model shows no shadow, whatever it says.
+        const Look look = renderer.material.look;
+        const bool receivesShadows = renderer.receiveShadows && look != Look::Unlit;
         auto group = std::ranges::find_if(groups, [&](const Group& other) {
-            return other.look == renderer.material.look && other.receivesShadows == renderer.receiveShadows;
+            return other.look == look && other.receivesShadows == receivesShadows;
         });
-        if (group == groups.end()) {
-            group = groups.insert(groups.end(), {renderer.material.look, renderer.receiveShadows});
-        }
+        if (group == groups.end()) group = groups.insert(groups.end(), {look, receivesShadows});
         const Model& model = *renderer.GetModel();
         group->members.push_back({model.MeshAt(detail), pose, ToVec4(renderer.material.color)});
         group->extent.Include(model.Extent().Transformed(pose));

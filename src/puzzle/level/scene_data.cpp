@@ -49,9 +49,9 @@ void SceneData::Init(int levelId) {
 
     itemRoot = GetObject().Find("itemRoot");
     sceneBoxRoot = GetObject().Find("sceneBoxRoot");
-    gridXianRoot = GetObject().Find("Floor/gridXianRoot");
-    floorLights = GetObject().Find("Floor")->Get<FloorLights>();
-    InTheCarItemRoot = GetObject().Find("InTheCarItemRoot");
+    InTheCarItemRoot = GetObject().Find("Hold/InTheCarItemRoot");
+    gridXianRoot = GetObject().Find("Hold/gridXianRoot");
+    floorLights = GetObject().Find("Hold")->Get<FloorLights>();
     if (const Handle<OrbitRig> rig = CameraManager::instance().cameraController) {
         itemRoot->SetLocalEuler({0, rig->yaw, 0});
     }

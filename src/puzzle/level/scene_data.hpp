@@ -133,7 +133,8 @@ public:
     engine::Handle<engine::Object> InTheCarItemRoot;
     /// Holds the floor markers.
     engine::Handle<engine::Object> gridXianRoot;
-    /// Beside them, the lights along the rows and columns of an item in the hand.
+    /// On the hold, which holds the items and the floor markers: the lights along the rows and columns of an item in
+    /// the hand.
     engine::Handle<FloorLights> floorLights;
     std::vector<std::vector<engine::Handle<GridLineInfo>>> GridLineInfoList;
 

@@ -24,8 +24,8 @@ void SceneData::SetSceneXYZ() {
     const TruckSizing sizing = SizingFor(Size(), PreLoader::abTestsConfig->CarDiversity);
     SizeTruck(*car, Size(), sizing);
     if (sizing.cameraDistance) TweenCameraMaxDistance(*sizing.cameraDistance);
-    // All three count cells from the same corner.
-    for (const Handle<Object>& root : {sceneBoxRoot, InTheCarItemRoot, Handle(&floorLights->GetObject())}) {
+    // Both count cells from the same corner: the grid, and the hold with the items, the markers and the lights.
+    for (const Handle<Object>& root : {sceneBoxRoot, Handle(&floorLights->GetObject())}) {
         root->SetLocalPosition({sizing.gridX.value_or(0), 0, 0});
     }
 }
