@@ -207,11 +207,13 @@ TEST_F(RendererTest, ABatchDrawsOnlyTheModelsThatHaveComeIntoView) {
 
 TEST_F(RendererTest, ALiveBatchDrawsItsTilesAtOnceAsTheyMoveAndChangeColour) {
     Service<Quality>().SetLevel(0);
-    // A box that throws a shadow is drawn alone, as the sun's map must have it.
+    // A box that throws a shadow is drawn alone, as the sun's map must have it. Unlit, a tile shows no shadow, whether
+    // it would receive one or not.
     Provide("Assets/tiles.template.json", R"({"children": [
       {"position": [-3, 0.1, 3], "ModelRenderer": {"model": {"box": [1, 0.1, 1]}, "material": {"look": "Unlit"}}},
       {"position": [-1, 0.1, 3], "ModelRenderer": {"model": {"box": [1, 0.1, 1]}, "material": {"look": "Unlit"}}},
-      {"position": [1, 0.1, 3], "ModelRenderer": {"model": {"box": [1, 0.1, 1]}, "material": {"look": "Unlit"}}},
+      {"position": [1, 0.1, 3], "ModelRenderer": {"model": {"box": [1, 0.1, 1]}, "material": {"look": "Unlit"},
+                                                  "receiveShadows": false}},
       {"position": [3, 0.5, -3], "ModelRenderer": {"model": {"box": 1}}}]})");
     const Handle<Object> tiles = Instantiate("Assets/tiles.template.json", yard);
     EXPECT_EQ(Draws(), 6);
