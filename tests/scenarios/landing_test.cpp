@@ -40,9 +40,8 @@ protected:
         std::set<std::string> lanes;
         for (int x = 0; x < size.x; ++x) {
             for (int z = 0; z < size.z; ++z) {
-                const bool isCrossed = std::ranges::any_of(cells, [&](auto cell) {
-                    return cell.first == x || cell.second == z;
-                });
+                const bool isCrossed =
+                    std::ranges::any_of(cells, [&](auto cell) { return cell.first == x || cell.second == z; });
                 if (isCrossed && !cells.contains({x, z})) lanes.insert(fmt::format("{}_{}", x, z));
             }
         }

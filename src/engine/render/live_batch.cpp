@@ -26,9 +26,8 @@ const std::vector<LiveBatch::Group>& LiveBatch::Collect(Detail detail, FunctionR
         // An unlit model shows no shadow, whatever it says.
         const Look look = renderer.material.look;
         const bool receivesShadows = renderer.receiveShadows && look != Look::Unlit;
-        auto group = std::ranges::find_if(groups, [&](const Group& other) {
-            return other.look == look && other.receivesShadows == receivesShadows;
-        });
+        auto group = std::ranges::find_if(
+            groups, [&](const Group& other) { return other.look == look && other.receivesShadows == receivesShadows; });
         if (group == groups.end()) group = groups.insert(groups.end(), {look, receivesShadows});
         const Model& model = *renderer.GetModel();
         group->members.push_back({model.MeshAt(detail), pose, ToVec4(renderer.material.color)});

@@ -13,7 +13,7 @@ enum class EGameEvent {
     Update_Tutorial,         ///< a tutorial step may be done
     Input_IsCanHandleInput,  ///< bool: whether touches may act
     SceneLoadComplete,
-    ClientSelected,  ///< a customer's level is loading
+    ClientSelected,    ///< a customer's level is loading
     Item_BackOnShelf,  ///< Handle<ItemData>: pulled out of the truck in the hand, it went back to the shelf by itself
 };
 ENUM_NAMES(EGameEvent, Scene_Clearance, Scene_RoundEnd, GameInfoSlider, UpdateUiProgressBar, UpdateGameInfoLevel,

@@ -131,9 +131,9 @@ void InputManager::Step() {
 // Dragging is relative, and the item appears at the truck's front corner, not under the finger: the floor shows
 // that from the press, until the lift puts the item there and its own lights take over.
 void InputManager::ForeshowLift() {
-    const bool isPressing = Service<Input>().Held() &&
-                            (_inputState == InputState::TouchStarted ||
-                             (Flags().AddRemoveItem && _inputState == InputState::DraggingBottomScroll));
+    const bool isPressing =
+        Service<Input>().Held() && (_inputState == InputState::TouchStarted ||
+                                    (Flags().AddRemoveItem && _inputState == InputState::DraggingBottomScroll));
     const bool isLiftable = isPressing && CanAct() && selectedItem && !selectedItem->isCheLi &&
                             !IsSplitFlagSet(&SplitItemsManager::selectingSplitItem);
     const Handle<ItemData> item = isLiftable ? selectedItem : nullptr;

@@ -48,8 +48,8 @@ constexpr float kCellEdgeWidth = 0.035F;
 constexpr float kFaintCellEdgeWidth = 0.016F;
 
 bool IsAnyFace(Int3 /*normal*/) { return true; }
-/// On the shelf, which is turned to the camera, the top and the front of an item face it squarely: there the lines count
-/// the cells, where on the sides, seen aslant, they crossed into a tangle.
+/// On the shelf, which is turned to the camera, the top and the front of an item face it squarely: there the lines
+/// count the cells, where on the sides, seen aslant, they crossed into a tangle.
 bool IsFaceToCamera(Int3 normal) { return normal == Int3(0, 1, 0) || normal == Int3(0, 0, -1); }
 
 /// The edges of the cells that lie on the outside of the cubes, as thin boxes, those in one line joined. An edge is
@@ -248,12 +248,13 @@ void ItemData::FlyBackFrom(Vec3 worldPosition) {
     SettleMesh();
     // The edges stand at the slot, and would wait there for a mesh still on its way.
     ShowCellEdges(EdgeLook::Hidden);
-    _meshMotion = TweenProgress(*this, kFlyBackSeconds, [this, worldPosition](float done) {
-        // The item itself is at its slot sooner, and the shelf may still be sliding: the way ends where it is now.
+    // The item itself is at its slot sooner, and the shelf may still be sliding: the way ends where it is now.
+    const auto fly = [this, worldPosition](float done) {
         const Vec3 slot = GetObject().Position();
         const float rise = kFlyBackRise * std::sin(done * std::numbers::pi_v<float>);
         PoseMesh(GetObject().ToLocal(Lerp(worldPosition, slot, done) + (kUp * rise)));
-    })
+    };
+    _meshMotion = TweenProgress(*this, kFlyBackSeconds, fly)
                       .SetEase(Ease::InOutSine)
                       .OnComplete({this, &ItemData::ShowEdgesAtRest});
 }
@@ -278,7 +279,8 @@ std::vector<Int3> ItemData::Offsets() const {
 
 std::vector<Int3> ItemData::TurnedOffsets() const {
     std::vector<Int3> offsets;
-    for (const Handle<ItemBoxInfo>& cube : goList) offsets.push_back(Rounded(Turned(cube->GetObject().LocalPosition())));
+    for (const Handle<ItemBoxInfo>& cube : goList)
+        offsets.push_back(Rounded(Turned(cube->GetObject().LocalPosition())));
     return offsets;
 }
 
