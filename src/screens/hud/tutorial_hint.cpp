@@ -84,8 +84,8 @@ std::vector<Int3> CellsToAimAt(const SceneData& level, const ItemData& item) {
 }  // namespace
 
 DESCRIBE(TutorialHint) {
-    FIELDS(lesson, followsItem, group, caption, captionPoint, captionClearance, captionHighPoint, hand, progress,
-           trail);
+    FIELDS(lesson, followsItem, group, caption, captionPoint, captionClearance, captionHighPoint, buttonRow, hand,
+           progress, trail);
 }
 
 void TutorialHint::OnEnable() { group->alpha = 0; }
@@ -108,6 +108,7 @@ void TutorialHint::PlaceCaption(const SceneData* level) const {
             level ? TopOfShelf(*level, captionPoint.x + rect.min.x, captionPoint.x + rect.max.x) : std::nullopt) {
         height = std::max(height, *top + kCaptionGap - rect.min.y);
     }
+    if (height + rect.max.y > buttonRow.x && height + rect.min.y < buttonRow.y) height = buttonRow.y - rect.min.y;
     // Tall items may leave no room below the ring: then it goes up under the level's bar, unless the ring is there.
     if (trail && trail->ChildCount() > 0) {
         const Object& ring = *trail->Child(trail->ChildCount() - 1);

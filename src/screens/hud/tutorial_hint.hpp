@@ -32,6 +32,9 @@ public:
     float captionClearance = 0;
     /// Where it goes when it would hide the ring of a drag.
     engine::Vec2 captionHighPoint{0};
+    /// From and to which height the buttons over the shelf's top stand (undo, next, skip). The skip button may come
+    /// while the hint shows, so the caption never stands there: it goes above them.
+    engine::Vec2 buttonRow{0};
 
     // For dragging only.
     engine::Handle<engine::Object> hand;
