@@ -157,8 +157,8 @@ TEST_F(Hints, TheCaptionKeepsItsPlaceUnlessItWouldMeetThePressOrTheButtonsOrHide
     const float rest = hint.captionPoint.y;
     // Over a press at its place, the caption would stand among the buttons over the shelf, and above them it would
     // hide the ring by the doors. The ring stays over its cell in the truck, which the last would reach.
-    for (const auto& [press, captionAt] : {std::pair(rest - 400, rest), {rest, hint.captionHighPoint.y},
-                                           {rest + 300, hint.captionHighPoint.y}}) {
+    for (const auto& [press, captionAt] :
+         {std::pair(rest - 400, rest), {rest, hint.captionHighPoint.y}, {rest + 300, hint.captionHighPoint.y}}) {
         hint.GetObject().SetPosition({540, press, 0});
         Wait(0.1);
         EXPECT_EQ(hint.caption->Position().y, captionAt) << press;
