@@ -149,15 +149,16 @@ protected:
     static Vec2 PointOf(std::string_view path) { return {Hud().gameInfo.rootGo->Find(path)->Position()}; }
 };
 
-TEST_F(Hints, TheCaptionKeepsItsPlaceUnlessThePressIsBelowItOrItWouldHideTheRing) {
+TEST_F(Hints, TheCaptionKeepsItsPlaceUnlessItWouldMeetThePressOrTheButtonsOrHideTheRing) {
     Play();
     ASSERT_EQ(ShownHints(), "DragHint");
     TutorialHint& hint = *Hud().gameInfo.tutorialItemDragGo->Get<TutorialHint>();
     hint.followsItem = false;
     const float rest = hint.captionPoint.y;
-    // The ring stays over its cell in the truck, which the last would reach.
+    // Over a press at its place, the caption would stand among the buttons over the shelf, and above them it would
+    // hide the ring by the doors. The ring stays over its cell in the truck, which the last would reach.
     for (const auto& [press, captionAt] :
-         {std::pair(rest - 400, rest), {rest, rest + hint.captionClearance}, {rest + 300, hint.captionHighPoint.y}}) {
+         {std::pair(rest - 400, rest), {rest, hint.captionHighPoint.y}, {rest + 300, hint.captionHighPoint.y}}) {
         hint.GetObject().SetPosition({540, press, 0});
         Wait(0.1);
         EXPECT_EQ(hint.caption->Position().y, captionAt) << press;
@@ -203,6 +204,27 @@ TEST_F(Hints, DoingAsTheHandDoesTeachesAllThreeForGood) {
 
     Play();
     EXPECT_EQ(ShownHints(), "");
+}
+
+// The skip button comes after 45 s, maybe while a hint shows, and it covered the turn hint's caption.
+TEST_F(Hints, NoCaptionStandsWhereTheButtonsOverTheShelfCome) {
+    const auto rectOf = [](const Object& object) {
+        return Rect{Vec2(object.Position()) + object.LocalRect().min, Vec2(object.Position()) + object.LocalRect().max};
+    };
+    const auto expectClear = [&](std::string_view hintName) {
+        ASSERT_EQ(ShownHints(), hintName);
+        const Rect caption = rectOf(*Hud().gameInfo.rootGo->Find(fmt::format("{}/Caption", hintName)));
+        for (const Object* button :
+             {&Hud().gameInfo.skipBtn->GetObject(), &*Hud().gameInfo.nextBtn, &*Hud().gameInfo.chehuiItemBtn}) {
+            EXPECT_TRUE(caption.Intersection(rectOf(*button)).IsEmpty()) << hintName << " " << button->name;
+        }
+    };
+    Play();
+    expectClear("DragHint");
+    Game().Drag(PointOf("DragHint"), PointOf("DragHint/Marks/Target"));
+    expectClear("TurnHint");
+    Game().Tap(PointOf("TurnHint"));
+    expectClear("ScrollHint");
 }
 
 TEST_F(Hints, TheRotateButtonIsTaughtFirstAndAHintOvertakenByThePlayerNeverComes) {

@@ -84,8 +84,8 @@ std::vector<Int3> CellsToAimAt(const SceneData& level, const ItemData& item) {
 }  // namespace
 
 DESCRIBE(TutorialHint) {
-    FIELDS(lesson, followsItem, group, caption, captionPoint, captionClearance, captionHighPoint, hand, progress,
-           trail);
+    FIELDS(lesson, followsItem, group, caption, captionPoint, captionClearance, captionHighPoint, buttonRow, hand,
+           progress, trail);
 }
 
 void TutorialHint::OnEnable() { group->alpha = 0; }
@@ -108,15 +108,20 @@ void TutorialHint::PlaceCaption(const SceneData* level) const {
             level ? TopOfShelf(*level, captionPoint.x + rect.min.x, captionPoint.x + rect.max.x) : std::nullopt) {
         height = std::max(height, *top + kCaptionGap - rect.min.y);
     }
-    // Tall items may leave no room below the ring: then it goes up under the level's bar, unless the ring is there.
-    if (trail && trail->ChildCount() > 0) {
+    // Tall items may leave no room below the ring, and the buttons over the shelf want their row: then it goes up
+    // under the level's bar, unless the ring is there.
+    const auto hidesRing = [&](float y) {
+        if (!trail || trail->ChildCount() == 0) return false;
         const Object& ring = *trail->Child(trail->ChildCount() - 1);
         const Rect ringRect{Vec2(ring.Position()) + ring.LocalRect().min, Vec2(ring.Position()) + ring.LocalRect().max};
-        const auto hidesRing = [&](float y) {
-            const Vec2 at(captionPoint.x, y);
-            return !Rect{at + rect.min, at + rect.max}.Intersection(ringRect).IsEmpty();
-        };
-        if (hidesRing(height) && !hidesRing(captionHighPoint.y)) height = captionHighPoint.y;
+        const Vec2 at(captionPoint.x, y);
+        return !Rect{at + rect.min, at + rect.max}.Intersection(ringRect).IsEmpty();
+    };
+    const bool isAmongButtons = height + rect.max.y > buttonRow.x && height + rect.min.y < buttonRow.y;
+    if ((isAmongButtons || hidesRing(height)) && !hidesRing(captionHighPoint.y)) {
+        height = captionHighPoint.y;
+    } else if (isAmongButtons) {
+        height = buttonRow.y - rect.min.y;
     }
     caption->SetPosition({captionPoint.x, height, 0});
 }

@@ -30,8 +30,11 @@ public:
     engine::Handle<engine::Object> caption;
     engine::Vec2 captionPoint{0};
     float captionClearance = 0;
-    /// Where it goes when it would hide the ring of a drag.
+    /// Where it goes when it would hide the ring of a drag, or stand among the buttons over the shelf.
     engine::Vec2 captionHighPoint{0};
+    /// From and to which height the buttons over the shelf's top stand (undo, next, skip). The skip button may come
+    /// while the hint shows, so the caption never stands there; just above them, when the ring is at the high point.
+    engine::Vec2 buttonRow{0};
 
     // For dragging only.
     engine::Handle<engine::Object> hand;
