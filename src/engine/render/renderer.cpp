@@ -128,8 +128,12 @@ bool Renderer::Draw(gpu::Size size, const QualityLevel& quality, bool whole) {
             if (planned) AddArea(changed, *planned);
             views.push_back({camera, area});
         }
+        _resources->painter.Ready(list, quality);
         lists.push_back(std::move(list));
     }
+    // The compiler's library of the language's functions is megabytes, and the pictures that the frame is about to
+    // make, the sun's map and the bands of samples among them, would come on top of it.
+    gpu::Program::ReleaseCompiler();
     bool blurs = false;
     for (Overlay* overlay : _overlays) {
         const OverlayChanges changes = overlay->Prepare(*this, cameras);

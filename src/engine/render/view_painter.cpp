@@ -376,6 +376,14 @@ void ViewPainter::EndFrame(bool painted) {
     gpu::Program::ReleaseCompiler();
 }
 
+void ViewPainter::Ready(const DrawList& list, const QualityLevel& quality) {
+    if (!list.visible.empty()) _surfaces.Ready(list, _shadows.Ready(list, quality));
+    // A multisampled view reaches the frame as a picture, whenever it is laid over what was there.
+    _screen.Ready(list.backdrop && list.backdrop->top != list.backdrop->bottom,
+                  quality.multisampled && !list.visible.empty());
+    if (!list.particles.empty() && !_particles) _particles.emplace(_stats);
+}
+
 // Replaces the whole target with the list's picture, whose colours are multiplied by their alpha.
 void ViewPainter::PaintAlone(const DrawList& list, const QualityLevel& quality, const gpu::Target& target) {
     if (quality.multisampled) {

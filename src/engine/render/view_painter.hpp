@@ -43,6 +43,9 @@ public:
     // that painted nothing keeps the scratch targets: a decoration that moves on beats paints in every other frame,
     // and a multisampled band is megabytes to clear anew.
     void EndFrame(bool painted);
+    // Before the frame: links the programs that painting the list would use, so that the compiler can be let go
+    // before the frame makes its pictures.
+    void Ready(const DrawList& list, const QualityLevel& quality);
 
 private:
     struct Scratch {
