@@ -369,7 +369,13 @@ void ViewPainter::EndFrame(bool painted) {
     _keptPaints = 0;
     _planned.clear();
     _painted = 0;
-    if (painted) DropUnused(_scratch);
+    if (painted) {
+        // A view that changes on beats, as a pet walks, is drawn in every other frame, while the interface changes
+        // in those between: its bands would be freed and made anew, at a cost in time, and the heap does not give
+        // all of them back.
+        constexpr int kIdleFrames = 30;
+        std::erase_if(_scratch, [](Scratch& entry) { return ++entry.idle > kIdleFrames; });
+    }
     DropUnused(_kept);
     DropUnused(_still);
     _surfaces.ReleaseDeadMeshes();
@@ -463,7 +469,7 @@ const gpu::Target& ViewPainter::ScratchTarget(gpu::Size size, Layout layout) {
     auto found = std::ranges::find_if(
         _scratch, [&](const Scratch& entry) { return entry.layout == layout && entry.target.Dimensions() == size; });
     if (found == _scratch.end()) found = _scratch.insert(_scratch.end(), {gpu::Target(size, layout), layout});
-    found->used = true;
+    found->idle = -1;
     return found->target;
 }
 

@@ -287,6 +287,32 @@ TEST_F(RendererTest, AFrameLinksItsProgramsBeforeItMakesItsPicturesAndLaterOnesL
     EXPECT_TRUE(fresh.Screenshot(kSize).rgba == withMarker.rgba);
 }
 
+// A view that changes on beats is drawn in every other frame while the interface changes in those between; its
+// bands of samples are kept, not made anew each time.
+TEST_F(RendererTest, AViewDrawnInEveryOtherFrameKeepsItsBands) {
+    class Ticking : public Overlay {
+    public:
+        Ticking() { Service<Renderer>().AddOverlay(*this); }
+        ~Ticking() override { Service<Renderer>().RemoveOverlay(*this); }
+        OverlayChanges Prepare(Renderer& /*renderer*/, std::span<Camera* const> /*cameras*/) override {
+            return {.areas = {{0, 0, 4, 4}}, .everywhere = false};
+        }
+        void Draw(Renderer& /*renderer*/) override {}
+    } ticking;
+    Service<Quality>().SetLevel(4);
+    const auto beat = [&](int beats) {
+        for (int step = 0; step < beats; ++step) {
+            box->GetObject().SetPosition({0.1F * static_cast<float>(step % 2), 0, 0});
+            Service<Renderer>().DrawFrame(kSize);
+            Service<Renderer>().DrawFrame(kSize);
+        }
+    };
+    beat(3);
+    const int made = gpu::Counted().targetsMade;
+    beat(5);
+    EXPECT_EQ(gpu::Counted().targetsMade, made);
+}
+
 TEST_F(RendererTest, AnAntialiasedPictureIsWholeAndInPlaceAcrossItsBands) {
     Service<Quality>().SetLevel(3);
     const Pixels plain = Drawn(Service<Renderer>());
