@@ -45,8 +45,13 @@ DESCRIBE(engine::ModelRenderer) {
         if (source == nullptr || source->IsNull()) return;
         const Json* with = fields.Find("with");
         const std::shared_ptr<const Model> model = Service<Models>().Load(*source, with != nullptr ? *with : Json());
-        // As the load would make it.
-        if (active) model->MeshAt(Detail::Fine);
+        if (!active) return;
+        // As the load would make it, and its program is linked during the fade, not in the scene's first frame.
+        model->MeshAt(Detail::Fine);
+        Material material;
+        if (const Json* given = fields.Find("material")) FromJson(*given, material);
+        const Json* receives = fields.Find("receiveShadows");
+        SurfacePass::Expect(material.look, receives == nullptr || receives->AsBool());
     };
 }
 

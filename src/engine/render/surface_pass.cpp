@@ -208,13 +208,13 @@ void SurfacePass::DrawSilhouette(const OutlinedGroup& group, const View& view, f
 
 void SurfacePass::Expect(Look look, bool receivesShadows) { expected->insert({look, receivesShadows}); }
 
-// A painted model is drawn in curved and flat parts once it is large and near, as the ground and the street are, which
-// take shadows: the program of a flat part is linked with the other for a painted model that takes them.
+// A painted model is drawn in curved and flat parts once it is large and near, as the street is when it comes into
+// view, so that program is linked with the other.
 void SurfacePass::Ready(const DrawList& list, int shadowTaps) {
     const auto link = [&](Look look, bool receives) {
         const int taps = receives && look != Look::Unlit ? shadowTaps : 0;
         ProgramFor(look, false, taps);
-        if (look == Look::Painted && receives) ProgramFor(look, true, taps);
+        if (look == Look::Painted) ProgramFor(look, true, taps);
     };
     for (const DrawItem& item : list.visible) link(item.material.look, item.receivesShadows);
     for (const auto& [look, receives] : std::exchange(*expected, {})) link(look, receives);

@@ -382,12 +382,14 @@ void ViewPainter::EndFrame(bool painted) {
     gpu::Program::ReleaseCompiler();
 }
 
+// A scene of models soon shows a gradient behind them, a picture laid over what was there or a spark: their programs
+// come with the first models, so that neither the first frame of the next scene nor a moment of play, with all its
+// pictures made, waits for the compiler to be built again.
 void ViewPainter::Ready(const DrawList& list, const QualityLevel& quality) {
-    if (!list.visible.empty()) _surfaces.Ready(list, _shadows.Ready(list, quality));
-    // A multisampled view reaches the frame as a picture, whenever it is laid over what was there.
-    _screen.Ready(list.backdrop && list.backdrop->top != list.backdrop->bottom,
-                  quality.multisampled && !list.visible.empty());
-    if (!list.particles.empty() && !_particles) _particles.emplace(_stats);
+    if (list.visible.empty() && list.particles.empty()) return;
+    _surfaces.Ready(list, _shadows.Ready(list, quality));
+    _screen.Ready();
+    if (!_particles) _particles.emplace(_stats);
 }
 
 // Replaces the whole target with the list's picture, whose colours are multiplied by their alpha.
