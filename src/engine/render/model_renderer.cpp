@@ -51,7 +51,7 @@ DESCRIBE(engine::ModelRenderer) {
         Material material;
         if (const Json* given = fields.Find("material")) FromJson(*given, material);
         const Json* receives = fields.Find("receiveShadows");
-        SurfacePass::Expect(material.look, receives == nullptr || receives->AsBool());
+        SurfacePass::Expect(material.look, receives == nullptr || receives->AsBool(), true);
     };
 }
 

@@ -103,9 +103,9 @@ gpu::Program& ScreenPass::Use(std::optional<gpu::Program>& program, const char* 
     return *program;
 }
 
-void ScreenPass::Ready() {
-    if (!_gradient) _gradient.emplace(kVertex, kGradient);
-    if (!_picture) _picture.emplace(kVertex, kPicture);
+void ScreenPass::Ready(bool gradient, bool picture) {
+    if (gradient && !_gradient) _gradient.emplace(kVertex, kGradient);
+    if (picture && !_picture) _picture.emplace(kVertex, kPicture);
 }
 
 void ScreenPass::DrawRectangle() {

@@ -30,7 +30,11 @@ constexpr std::size_t kPieceTriangles = 64;
 
 // The looks of the models that have loaded showing since a list last had its programs linked, and whether they take
 // shadows.
-RunLocal<std::set<std::pair<Look, bool>>> expected;
+struct Expected {
+    std::set<std::pair<Look, bool>> looks;
+    bool preparing = false;  // during a fade to their scene
+};
+RunLocal<Expected> expected;
 
 Vec3 Rgb(Color color) { return ToVec4(color); }
 
@@ -206,19 +210,25 @@ void SurfacePass::DrawSilhouette(const OutlinedGroup& group, const View& view, f
     glCullFace(GL_BACK);
 }
 
-void SurfacePass::Expect(Look look, bool receivesShadows) { expected->insert({look, receivesShadows}); }
+void SurfacePass::Expect(Look look, bool receivesShadows, bool preparing) {
+    expected->looks.insert({look, receivesShadows});
+    expected->preparing = expected->preparing || preparing;
+}
 
-// A painted model is drawn in curved and flat parts once it is large and near, as the street is when it comes into
-// view, so that program is linked with the other.
-void SurfacePass::Ready(const DrawList& list, int shadowTaps) {
+// A painted model is drawn in curved and flat parts once it is large and near, as the ground and the street are, which
+// take shadows: the program of its flat part is linked with the other, and for every painted model of a scene that is
+// being prepared, whose first frame is waited for.
+bool SurfacePass::Ready(const DrawList& list, int shadowTaps) {
+    const Expected coming = std::exchange(*expected, {});
     const auto link = [&](Look look, bool receives) {
         const int taps = receives && look != Look::Unlit ? shadowTaps : 0;
         ProgramFor(look, false, taps);
-        if (look == Look::Painted) ProgramFor(look, true, taps);
+        if (look == Look::Painted && (receives || coming.preparing)) ProgramFor(look, true, taps);
     };
     for (const DrawItem& item : list.visible) link(item.material.look, item.receivesShadows);
-    for (const auto& [look, receives] : std::exchange(*expected, {})) link(look, receives);
+    for (const auto& [look, receives] : coming.looks) link(look, receives);
     if (!list.outlines.empty() && !_outline) _outline.emplace(shaders::kOutlineVertex, shaders::kOutlineFragment);
+    return coming.preparing;
 }
 
 void SurfacePass::ReleaseDeadMeshes() {

@@ -30,10 +30,10 @@ public:
 
     void ReleaseDeadMeshes();
     // Links the programs that drawing the list would use, with a sun's map of `shadowTaps`, 0 for none, and those of
-    // the models that have loaded showing since, which are soon drawn.
-    void Ready(const DrawList& list, int shadowTaps);
-    // A model that shows has loaded with this look.
-    static void Expect(Look look, bool receivesShadows);
+    // the models that have loaded showing since, which are soon drawn. Whether a scene is being prepared.
+    bool Ready(const DrawList& list, int shadowTaps);
+    // A model that shows has loaded with this look, or is in a scene being prepared during a fade.
+    static void Expect(Look look, bool receivesShadows, bool preparing = false);
 
 private:
     struct Uploaded {

@@ -382,14 +382,16 @@ void ViewPainter::EndFrame(bool painted) {
     gpu::Program::ReleaseCompiler();
 }
 
-// A scene of models soon shows a gradient behind them, a picture laid over what was there or a spark: their programs
-// come with the first models, so that neither the first frame of the next scene nor a moment of play, with all its
-// pictures made, waits for the compiler to be built again.
+// A picture laid over what was there, as a preview or a multisampled view is, cannot be told from the list, and comes
+// with most scenes of models. A scene that is being prepared during a fade may show a gradient behind its models or
+// sparks, which its models do not tell either: their programs are linked then too, so that its first frame does not
+// wait for the compiler to be built again. Each holds half a megabyte of the driver's, so otherwise only what the list
+// shows is linked.
 void ViewPainter::Ready(const DrawList& list, const QualityLevel& quality) {
     if (list.visible.empty() && list.particles.empty()) return;
-    _surfaces.Ready(list, _shadows.Ready(list, quality));
-    _screen.Ready();
-    if (!_particles) _particles.emplace(_stats);
+    const bool preparing = _surfaces.Ready(list, _shadows.Ready(list, quality));
+    _screen.Ready(preparing || (list.backdrop && list.backdrop->top != list.backdrop->bottom), true);
+    if ((preparing || !list.particles.empty()) && !_particles) _particles.emplace(_stats);
 }
 
 // Replaces the whole target with the list's picture, whose colours are multiplied by their alpha.
