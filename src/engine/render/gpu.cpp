@@ -8,6 +8,9 @@
 #include <limits>
 #include <stdexcept>
 #include <vector>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace engine::gpu {
 namespace {
@@ -19,9 +22,9 @@ constexpr std::string_view kShaderHeader =
 // What the driver's compiler keeps between programs.
 struct Compiler {
     bool linked = false;  // a program has been linked since it last let go
-    bool letGo = false;   // and it has not been made ready since
 };
 RunLocal<Compiler> compiler;
+RunLocal<Tally> tally;
 
 void Compile(GLuint program, GLenum stage, std::string_view prelude, std::string_view body) {
     const std::string source = std::string(kShaderHeader).append(prelude).append("\n").append(body);
@@ -48,6 +51,8 @@ GLenum StorageOf(Texture::Format format) {
 }
 
 }  // namespace
+
+const Tally& Counted() { return *tally; }
 
 Name::Name(Kind kind) : _kind(kind) {
     switch (kind) {
@@ -79,7 +84,7 @@ Name::~Name() {
 }
 
 Program::Program(std::string_view vertex, std::string_view fragment, std::string_view prelude) {
-    *compiler = {.linked = true};
+    if (!std::exchange(compiler->linked, true)) ++tally->compilerBuilds;
     Compile(_name.Id(), GL_VERTEX_SHADER, prelude, vertex);
     Compile(_name.Id(), GL_FRAGMENT_SHADER, prelude, fragment);
     glLinkProgram(_name.Id());
@@ -94,19 +99,11 @@ Program::Program(std::string_view vertex, std::string_view fragment, std::string
 void Program::ReleaseCompiler() {
     if (!std::exchange(compiler->linked, false)) return;
     glReleaseShaderCompiler();
-    compiler->letGo = true;
-}
-
-void Program::ReadyCompiler() {
-    compiler->linked = false;
-    if (!std::exchange(compiler->letGo, false)) return;
-    // Any shader at all has the library built.
-    const std::string source = std::string(kShaderHeader).append("void main() { gl_Position = vec4(0); }\n");
-    const char* text = source.c_str();
-    const GLuint shader = glCreateShader(GL_VERTEX_SHADER);
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    glDeleteShader(shader);
+#ifdef __GLIBC__
+    // Its thousands of small blocks leave holes that the heap would keep resident, and the pictures that come next are
+    // mapped apart, so they would not fill them.
+    malloc_trim(0);
+#endif
 }
 
 void Program::Use() const { glUseProgram(_name.Id()); }
@@ -214,6 +211,8 @@ void Texture::Bind(int unit) const {
 }
 
 Target::Target(Size size, Layout layout) : _size(size) {
+    ++tally->targetsMade;
+    if (compiler->linked) ++tally->targetsBesideCompiler;
     Bind();
     if (layout == Layout::Multisampled) {
         AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples);

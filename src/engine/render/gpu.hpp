@@ -45,11 +45,9 @@ public:
     Program(std::string_view vertex, std::string_view fragment, std::string_view prelude = {});
 
     // Once the programs of a frame are linked: the driver's compiler keeps the library of the language's functions,
-    // megabytes that are built anew, in a few milliseconds, when another program comes.
+    // megabytes that are built anew, in a few milliseconds, when another program comes. The heap's pages that it held
+    // are given back.
     static void ReleaseCompiler();
-    // Builds that library again, if it was let go, ahead of the programs of a scene that is soon to load; it is then
-    // kept until they are linked.
-    static void ReadyCompiler();
 
     void Use() const;
 
@@ -77,6 +75,14 @@ struct Attribute {
     std::size_t offset;
     Type type = Type::Float;
 };
+
+// What the driver was asked to hold over the run, for telling how frames went about it.
+struct Tally {
+    int compilerBuilds = 0;  // the compiler's library is built with the first program after it was let go
+    int targetsMade = 0;
+    int targetsBesideCompiler = 0;  // made while the compiler's library was held
+};
+const Tally& Counted();
 
 // Vertices and the indices of their triangles. Indices are given in 32 bits, and kept in 16 where the vertices are few
 // enough, which halves the driver's copy of them.

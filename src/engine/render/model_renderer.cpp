@@ -1,8 +1,8 @@
 #include "engine/render/model_renderer.hpp"
 
-#include "engine/render/gpu.hpp"
 #include "engine/render/model.hpp"
 #include "engine/render/models.hpp"
+#include "engine/render/surface_pass.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/roster.hpp"
 
@@ -45,10 +45,13 @@ DESCRIBE(engine::ModelRenderer) {
         if (source == nullptr || source->IsNull()) return;
         const Json* with = fields.Find("with");
         const std::shared_ptr<const Model> model = Service<Models>().Load(*source, with != nullptr ? *with : Json());
-        // As the load would make it.
-        if (active) model->MeshAt(Detail::Fine);
-        // A scene of models brings programs to link in its first frame.
-        gpu::Program::ReadyCompiler();
+        if (!active) return;
+        // As the load would make it, and its program is linked during the fade, not in the scene's first frame.
+        model->MeshAt(Detail::Fine);
+        Material material;
+        if (const Json* given = fields.Find("material")) FromJson(*given, material);
+        const Json* receives = fields.Find("receiveShadows");
+        SurfacePass::Expect(material.look, receives == nullptr || receives->AsBool(), true);
     };
 }
 
@@ -66,7 +69,9 @@ void ModelRenderer::SetModel(Json source, Json with) {
 // A wrong model is an error of the load. Its mesh is made now if it shows at once, so that the first frame does not
 // wait for it; what is written hidden, such as every outfit but the one put on, is made only if it is ever drawn.
 void ModelRenderer::OnLoaded() {
-    if (GetModel() && IsWrittenActive(GetObject())) GetModel()->MeshAt(Detail::Fine);
+    if (!GetModel() || !IsWrittenActive(GetObject())) return;
+    GetModel()->MeshAt(Detail::Fine);
+    SurfacePass::Expect(material.look, receiveShadows);
 }
 
 Bounds ModelRenderer::LocalBounds() const { return GetModel() ? GetModel()->Extent() : Bounds(); }

@@ -128,6 +128,7 @@ bool Renderer::Draw(gpu::Size size, const QualityLevel& quality, bool whole) {
             if (planned) AddArea(changed, *planned);
             views.push_back({camera, area});
         }
+        _resources->painter.Ready(list, quality);
         lists.push_back(std::move(list));
     }
     bool blurs = false;
@@ -137,6 +138,10 @@ bool Renderer::Draw(gpu::Size size, const QualityLevel& quality, bool whole) {
         for (const Viewport& area : changes.areas) AddArea(changed, Overlap(area, everything));
         blurs = blurs || changes.blurs;
     }
+    // The views and the overlays have linked their programs. The compiler's library of the language's functions is
+    // megabytes, and the pictures that the frame is about to make, the sun's map and the bands of samples among them,
+    // would come on top of it.
+    gpu::Program::ReleaseCompiler();
     whole = whole || !_resources->views || *_resources->views != views || (blurs && !changed.empty());
     _resources->views = std::move(views);
     if (!whole && changed.empty()) {

@@ -103,6 +103,11 @@ gpu::Program& ScreenPass::Use(std::optional<gpu::Program>& program, const char* 
     return *program;
 }
 
+void ScreenPass::Ready(bool gradient, bool picture) {
+    if (gradient && !_gradient) _gradient.emplace(kVertex, kGradient);
+    if (picture && !_picture) _picture.emplace(kVertex, kPicture);
+}
+
 void ScreenPass::DrawRectangle() {
     _rectangle.Draw(0, kRectangleIndices.size());
     _stats.Count(kRectangleIndices.size() / 3);

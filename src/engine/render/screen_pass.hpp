@@ -18,6 +18,8 @@ public:
     void DrawPicture(const gpu::Texture& picture, Vec4 tint);
     // `radius` is in the target's pixels. Leaves the target bound; the scissor limits what changes.
     void Blur(const gpu::Target& target, float radius);
+    // Links the programs of a gradient and of a picture laid over the target.
+    void Ready(bool gradient, bool picture);
 
 private:
     void Smear(const gpu::Target& from, const gpu::Target& to, Vec2 step);

@@ -110,7 +110,16 @@ std::optional<ShadowMap> ShadowPass::Draw(const DrawList& list, const QualityLev
     return ShadowMap{.depth = &_target->Picture(),
                      .worldToMap = clipToMap * worldToClip,
                      .texelInWorld = std::max(area.Size().x, area.Size().y) / static_cast<float>(size),
-                     .taps = quality.softShadows ? 4 : 1};
+                     .taps = TapsAt(quality)};
+}
+
+int ShadowPass::TapsAt(const QualityLevel& quality) { return quality.softShadows ? 4 : 1; }
+
+int ShadowPass::Ready(const DrawList& list, const QualityLevel& quality) {
+    if (quality.shadowMapSize == 0 || list.light.shadowDistance <= 0) return 0;
+    if (std::ranges::none_of(list.visible, &DrawItem::receivesShadows)) return 0;
+    if (!_program) _program.emplace(kVertex, kFragment);
+    return TapsAt(quality);
 }
 
 void ShadowPass::Paint(std::vector<Caster> casters, const Mat4& worldToClip, int size) {

@@ -40,6 +40,9 @@ public:
 
     // Nothing when no shadow falls into the view. Leaves another target bound.
     std::optional<ShadowMap> Draw(const DrawList& list, const QualityLevel& quality);
+    // Before the frame: links the program of the map, when the list's receivers may be given one, and answers the
+    // taps that the map would have, 0 for none. The casters are not asked: a map that no shadow falls on is rare.
+    int Ready(const DrawList& list, const QualityLevel& quality);
 
 private:
     // A caster as the map last showed it, with the rectangle of texels that it covers.
@@ -49,6 +52,7 @@ private:
         glm::ivec2 high;
     };
 
+    static int TapsAt(const QualityLevel& quality);
     void Paint(std::vector<Caster> casters, const Mat4& worldToClip, int size);
     Painted Place(const Caster& caster, const Mat4& worldToClip, int size);
 

@@ -1,5 +1,6 @@
 #include "engine/render/surface_pass.hpp"
 
+#include "engine/core/runtime.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/shadow_pass.hpp"
 #include "engine/render/surface_shaders.hpp"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 #include <tuple>
 #include <utility>
 
@@ -25,6 +27,14 @@ constexpr float kLargeShare = 0.3F;
 // A part of the picture drawn anew sets up only the triangles from the first run of this many that may reach it to
 // the last, which the scissor would otherwise discard one by one. A mesh is made part by part, so a run lies together.
 constexpr std::size_t kPieceTriangles = 64;
+
+// The looks of the models that have loaded showing since a list last had its programs linked, and whether they take
+// shadows.
+struct Expected {
+    std::set<std::pair<Look, bool>> looks;
+    bool preparing = false;  // during a fade to their scene
+};
+RunLocal<Expected> expected;
 
 Vec3 Rgb(Color color) { return ToVec4(color); }
 
@@ -200,6 +210,27 @@ void SurfacePass::DrawSilhouette(const OutlinedGroup& group, const View& view, f
     glCullFace(GL_BACK);
 }
 
+void SurfacePass::Expect(Look look, bool receivesShadows, bool preparing) {
+    expected->looks.insert({look, receivesShadows});
+    expected->preparing = expected->preparing || preparing;
+}
+
+// A painted model is drawn in curved and flat parts once it is large and near, as the ground and the street are, which
+// take shadows: the program of its flat part is linked with the other, and for every painted model of a scene that is
+// being prepared, whose first frame is waited for.
+bool SurfacePass::Ready(const DrawList& list, int shadowTaps) {
+    const Expected coming = std::exchange(*expected, {});
+    const auto link = [&](Look look, bool receives) {
+        const int taps = receives && look != Look::Unlit ? shadowTaps : 0;
+        ProgramFor(look, false, taps);
+        if (look == Look::Painted && (receives || coming.preparing)) ProgramFor(look, true, taps);
+    };
+    for (const DrawItem& item : list.visible) link(item.material.look, item.receivesShadows);
+    for (const auto& [look, receives] : coming.looks) link(look, receives);
+    if (!list.outlines.empty() && !_outline) _outline.emplace(shaders::kOutlineVertex, shaders::kOutlineFragment);
+    return coming.preparing;
+}
+
 void SurfacePass::ReleaseDeadMeshes() {
     std::erase_if(_meshes, [](const auto& entry) { return entry.second.source.expired(); });
 }
@@ -207,7 +238,8 @@ void SurfacePass::ReleaseDeadMeshes() {
 void SurfacePass::Prepare(const DrawItem& item, Range range, const DrawList& list, const ShadowMap* shadows) {
     const Material& material = item.material;
     const bool shadowed = shadows != nullptr && item.receivesShadows && material.look != Look::Unlit;
-    gpu::Program& program = UseProgram(material.look, range == Range::Flat, shadowed ? shadows->taps : 0);
+    gpu::Program& program = ProgramFor(material.look, range == Range::Flat, shadowed ? shadows->taps : 0);
+    program.Use();
     SetLight(program, list);
     if (shadowed) SetShadows(program, *shadows, list.light);
     program.Set("uWorldToClip", list.view.WorldToClip());
@@ -221,16 +253,18 @@ void SurfacePass::Prepare(const DrawItem& item, Range range, const DrawList& lis
     glFrontFace(Mirrors(item.pose) ? GL_CCW : GL_CW);
 }
 
-gpu::Program& SurfacePass::UseProgram(Look look, bool flat, int shadowTaps) {
+gpu::Program& SurfacePass::ProgramFor(Look look, bool flat, int shadowTaps) {
+    // A plain model is drawn as a painted one of a single colour.
+    if (look == Look::Plain) look = Look::Painted;
+    const auto known = _programs.find({look, flat, shadowTaps});
+    if (known != _programs.end()) return known->second;
     std::string defines = "#define TAPS " + std::to_string(shadowTaps) + "\n";
     if (look == Look::Unlit) defines += "#define UNLIT\n";
     if (look == Look::Gold) defines += "#define GOLD\n";
     if (flat) defines += "#define FLAT\n";
     const std::string prelude = defines + shaders::kSurfaceLight;
-    gpu::Program& program =
-        _programs.try_emplace(defines, shaders::kSurfaceVertex, shaders::kSurfaceFragment, prelude).first->second;
-    program.Use();
-    return program;
+    return _programs.try_emplace({look, flat, shadowTaps}, shaders::kSurfaceVertex, shaders::kSurfaceFragment, prelude)
+        .first->second;
 }
 
 void SurfacePass::Draw(const DrawItem& item, Range range, const DrawList& list, const ShadowMap* shadows) {

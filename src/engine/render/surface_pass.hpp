@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 
 namespace engine {
@@ -28,6 +29,11 @@ public:
     void LimitTo(const std::optional<Rect>& seen) { _seen = seen; }
 
     void ReleaseDeadMeshes();
+    // Links the programs that drawing the list would use, with a sun's map of `shadowTaps`, 0 for none, and those of
+    // the models that have loaded showing since, which are soon drawn. Whether a scene is being prepared.
+    bool Ready(const DrawList& list, int shadowTaps);
+    // A model that shows has loaded with this look, or is in a scene being prepared during a fade.
+    static void Expect(Look look, bool receivesShadows, bool preparing = false);
 
 private:
     struct Uploaded {
@@ -42,7 +48,7 @@ private:
     enum class Range { Curved, Flat, Opaque, Translucent, All };
 
     void Prepare(const DrawItem& item, Range range, const DrawList& list, const ShadowMap* shadows);
-    gpu::Program& UseProgram(Look look, bool flat, int shadowTaps);
+    gpu::Program& ProgramFor(Look look, bool flat, int shadowTaps);
     void DrawSilhouette(const OutlinedGroup& group, const View& view, float width);
     void Draw(const DrawItem& item, Range range, const DrawList& list, const ShadowMap* shadows);
     Uploaded& Find(const std::shared_ptr<const Mesh>& mesh);
@@ -55,7 +61,7 @@ private:
     bool CoversMuch(const Bounds& bounds, const Mat4& worldToClip) const;
 
     RenderStats& _stats;
-    std::map<std::string, gpu::Program> _programs;
+    std::map<std::tuple<Look, bool, int>, gpu::Program> _programs;  // by look, flat and shadow taps
     std::optional<gpu::Program> _outline;
     std::unordered_map<const Mesh*, Uploaded> _meshes;
     std::optional<Rect> _seen;

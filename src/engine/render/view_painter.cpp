@@ -369,11 +369,29 @@ void ViewPainter::EndFrame(bool painted) {
     _keptPaints = 0;
     _planned.clear();
     _painted = 0;
-    if (painted) DropUnused(_scratch);
+    if (painted) {
+        // A view that changes on beats, as a pet walks, is drawn in every other frame, while the interface changes
+        // in those between: its bands would be freed and made anew, at a cost in time, and the heap does not give
+        // all of them back.
+        constexpr int kIdleFrames = 30;
+        std::erase_if(_scratch, [](Scratch& entry) { return ++entry.idle > kIdleFrames; });
+    }
     DropUnused(_kept);
     DropUnused(_still);
     _surfaces.ReleaseDeadMeshes();
     gpu::Program::ReleaseCompiler();
+}
+
+// A picture laid over what was there, as a preview or a multisampled view is, cannot be told from the list, and comes
+// with most scenes of models. A scene that is being prepared during a fade may show a gradient behind its models or
+// sparks, which its models do not tell either: their programs are linked then too, so that its first frame does not
+// wait for the compiler to be built again. Each holds half a megabyte of the driver's, so otherwise only what the list
+// shows is linked.
+void ViewPainter::Ready(const DrawList& list, const QualityLevel& quality) {
+    if (list.visible.empty() && list.particles.empty()) return;
+    const bool preparing = _surfaces.Ready(list, _shadows.Ready(list, quality));
+    _screen.Ready(preparing || (list.backdrop && list.backdrop->top != list.backdrop->bottom), true);
+    if ((preparing || !list.particles.empty()) && !_particles) _particles.emplace(_stats);
 }
 
 // Replaces the whole target with the list's picture, whose colours are multiplied by their alpha.
@@ -455,7 +473,7 @@ const gpu::Target& ViewPainter::ScratchTarget(gpu::Size size, Layout layout) {
     auto found = std::ranges::find_if(
         _scratch, [&](const Scratch& entry) { return entry.layout == layout && entry.target.Dimensions() == size; });
     if (found == _scratch.end()) found = _scratch.insert(_scratch.end(), {gpu::Target(size, layout), layout});
-    found->used = true;
+    found->idle = -1;
     return found->target;
 }
 

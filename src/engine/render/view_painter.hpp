@@ -39,16 +39,19 @@ public:
     // An exact frame, such as a screenshot, has every kept picture painted at its size, none stretched for a frame.
     void SetExact(bool exact) { _exact = exact; }
 
-    // Frees what the frame did not use, and what the compiler keeps once the frame's programs are linked. A frame
-    // that painted nothing keeps the scratch targets: a decoration that moves on beats paints in every other frame,
-    // and a multisampled band is megabytes to clear anew.
+    // Frees what the frame did not use, and what the compiler keeps once the frame's programs are linked. Scratch
+    // targets go only once they have not been used for a while of frames that painted: a decoration that moves on
+    // beats paints in every other frame, and a multisampled band is megabytes to clear anew.
     void EndFrame(bool painted);
+    // Before the frame: links the programs that painting the list would use, so that the compiler can be let go
+    // before the frame makes its pictures.
+    void Ready(const DrawList& list, const QualityLevel& quality);
 
 private:
     struct Scratch {
         gpu::Target target;
         gpu::Target::Layout layout;
-        bool used = true;
+        int idle = 0;  // frames painted since it was last used
     };
     struct Kept {
         gpu::Target target;

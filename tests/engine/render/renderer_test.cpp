@@ -5,6 +5,7 @@
 #include "engine/platform/input.hpp"
 #include "engine/platform/window.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/gpu.hpp"
 #include "engine/render/lighting.hpp"
 #include "engine/render/live_batch.hpp"
 #include "engine/render/model.hpp"
@@ -291,6 +292,56 @@ Pixels Drawn(Renderer& renderer) {
     Pixels pixels{kSize, std::vector<std::uint8_t>(std::size_t{4} * kSize.x * kSize.y)};
     glReadPixels(0, 0, kSize.x, kSize.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
     return pixels;
+}
+
+// The driver's compiler holds megabytes while it is built: a frame links what it will draw before it makes its
+// pictures, and the models that come later, as a large one comes near or a marker that loaded unseen shows, find their
+// programs linked.
+TEST_F(RendererTest, AFrameLinksItsProgramsBeforeItMakesItsPicturesAndLaterOnesLinkNone) {
+    Service<Quality>().SetLevel(4);
+    Provide("Assets/marker.template.json", R"({"layer": 3, "position": [2, 1, 2],
+        "ModelRenderer": {"model": {"box": 1}, "material": {"look": "Unlit"}, "receiveShadows": false}})");
+    Instantiate("Assets/marker.template.json", yard);
+    Camera::Main()->layers = {kDefaultLayer};  // the marker is not seen yet
+    Camera::Main()->orthographicSize = 40;     // the floor is small, and drawn whole
+    Shot();
+    EXPECT_EQ(gpu::Counted().compilerBuilds, 1);
+    EXPECT_EQ(gpu::Counted().targetsBesideCompiler, 0);
+
+    Camera::Main()->orthographicSize = 8;  // the floor fills the view, and its flat faces are drawn apart
+    Shot();
+    Camera::Main()->layers = {kDefaultLayer, 3};
+    const Pixels withMarker = Shot();
+    EXPECT_EQ(gpu::Counted().compilerBuilds, 1);
+    EXPECT_EQ(gpu::Counted().targetsBesideCompiler, 0);
+    Renderer fresh;
+    EXPECT_TRUE(fresh.Screenshot(kSize).rgba == withMarker.rgba);
+}
+
+// A view that changes on beats is drawn in every other frame while the interface changes in those between; its
+// bands of samples are kept, not made anew each time.
+TEST_F(RendererTest, AViewDrawnInEveryOtherFrameKeepsItsBands) {
+    class Ticking : public Overlay {
+    public:
+        Ticking() { Service<Renderer>().AddOverlay(*this); }
+        ~Ticking() override { Service<Renderer>().RemoveOverlay(*this); }
+        OverlayChanges Prepare(Renderer& /*renderer*/, std::span<Camera* const> /*cameras*/) override {
+            return {.areas = {{0, 0, 4, 4}}, .everywhere = false};
+        }
+        void Draw(Renderer& /*renderer*/) override {}
+    } ticking;
+    Service<Quality>().SetLevel(4);
+    const auto beat = [&](int beats) {
+        for (int step = 0; step < beats; ++step) {
+            box->GetObject().SetPosition({0.1F * static_cast<float>(step % 2), 0, 0});
+            Service<Renderer>().DrawFrame(kSize);
+            Service<Renderer>().DrawFrame(kSize);
+        }
+    };
+    beat(3);
+    const int made = gpu::Counted().targetsMade;
+    beat(5);
+    EXPECT_EQ(gpu::Counted().targetsMade, made);
 }
 
 TEST_F(RendererTest, AnAntialiasedPictureIsWholeAndInPlaceAcrossItsBands) {
