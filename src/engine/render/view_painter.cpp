@@ -160,6 +160,13 @@ std::optional<Viewport> ViewPainter::Plan(const DrawList& list, const QualityLev
     still->livelyNow = LivelyBounds(list);
     const bool known = still->replaces ? still->picture.has_value() : still->seen;
     still->changed = known ? Changes(*still, list, quality, still->livelyNow) : std::nullopt;
+    // Drawn whole as the camera moves, or as most of the view changes: its picture is seen for a frame only.
+    const bool moved = still->seen && !(still->list.view == list.view);
+    const bool stirred = known && !still->changed && SameSetting(still->list, list);
+    still->rough = still->replaces && quality.multisampled && !quality.multisampledWhileMoving && (moved || stirred);
+    // A picture drawn roughly is never the base of a part drawn anew: the first frame that changes less is drawn
+    // whole with all its samples, as it would have been.
+    if (still->wasRough && still->changed) still->changed.reset();
     return still->changed;
 }
 
@@ -178,6 +185,8 @@ void ViewPainter::Paint(const DrawList& list, const QualityLevel& quality, const
     }
     if (!quality.multisampled || list.visible.empty()) {
         RunPasses(list, quality, target, area, false);
+    } else if (still != nullptr && still->rough) {
+        PaintRoughly(list, quality, target);
     } else if (list.backdrop && SizeOf(area) == target.Dimensions()) {
         PaintAlone(list, quality, target);
     } else {
@@ -187,14 +196,15 @@ void ViewPainter::Paint(const DrawList& list, const QualityLevel& quality, const
     }
     if (still != nullptr) {
         // Kept only once the view has stood still for a frame: a moving one changes everywhere.
-        if (!still->replaces) {
-            still->seen = true;
-        } else if (SameSetting(still->list, list)) {
+        still->seen = true;
+        if (still->replaces && SameSetting(still->list, list)) {
+            // A rough picture is only told from the next: that frame is drawn whole.
             if (!still->picture) still->picture.emplace(SizeOf(area), Layout::Color);
-            target.CopyTo(*still->picture, {area.x, area.y}, {0, 0}, SizeOf(area));
+            if (!still->rough) target.CopyTo(*still->picture, {area.x, area.y}, {0, 0}, SizeOf(area));
         } else {
             still->picture.reset();
         }
+        still->wasRough = still->rough;
         const std::optional<ShadowMap> shadows = _shadows.Draw(list, quality);
         still->shadowsFrom = shadows ? std::optional(shadows->worldToMap) : std::nullopt;
         still->lively = LivelyBounds(list);
@@ -374,6 +384,14 @@ void ViewPainter::EndFrame(bool painted) {
     DropUnused(_still);
     _surfaces.ReleaseDeadMeshes();
     gpu::Program::ReleaseCompiler();
+}
+
+// One sample a pixel, in a target with depth of its own, copied to the target.
+void ViewPainter::PaintRoughly(const DrawList& list, const QualityLevel& quality, const gpu::Target& target) {
+    const gpu::Target& layer = ScratchTarget(target.Dimensions(), Layout::ColorDepth);
+    RunPasses(list, quality, layer, WholeOf(layer), true);
+    layer.CopyTo(target);
+    ++_stats.roughViews;
 }
 
 // Replaces the whole target with the list's picture, whose colours are multiplied by their alpha.

@@ -72,6 +72,9 @@ private:
         // This frame's plan: what changes, and where gold and particles now are. None: it is drawn whole.
         std::optional<Viewport> changed;
         Bounds livelyNow;
+        // Multisampled, but drawn whole with one sample as it moves (see QualityLevel); in this frame and the last.
+        bool rough = false;
+        bool wasRough = false;
     };
 
     Still* FindStill(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
@@ -85,6 +88,8 @@ private:
     void PaintChanges(Still& still, const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
                       const std::optional<Viewport>& redrawn);
     void PaintAlone(const DrawList& list, const QualityLevel& quality, const gpu::Target& target);
+    // The same with one sample a pixel, for a view that fills the target.
+    void PaintRoughly(const DrawList& list, const QualityLevel& quality, const gpu::Target& target);
     // Draws the pixels of `rows`, a rectangle of the target, antialiased.
     void PaintMultisampled(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
                            const Viewport& area, const Viewport& rows);
