@@ -160,10 +160,15 @@ std::optional<Viewport> ViewPainter::Plan(const DrawList& list, const QualityLev
     still->livelyNow = LivelyBounds(list);
     const bool known = still->replaces ? still->picture.has_value() : still->seen;
     still->changed = known ? Changes(*still, list, quality, still->livelyNow) : std::nullopt;
-    // Drawn whole as the camera moves, or as most of the view changes: its picture is seen for a frame only.
+    // Drawn whole as the camera moves, or as most of the view changes: its picture is seen for a frame only. What
+    // moves for longer, as something that lives far from something else, is drawn with all its samples after a while.
+    constexpr int kMostRoughFrames = 180;
     const bool moved = still->seen && !(still->list.view == list.view);
     const bool stirred = known && !still->changed && SameSetting(still->list, list);
-    still->rough = still->replaces && quality.multisampled && !quality.multisampledWhileMoving && (moved || stirred);
+    if (!moved && !stirred) still->roughFrames = 0;
+    still->rough = still->replaces && quality.multisampled && !quality.multisampledWhileMoving && (moved || stirred) &&
+                   still->roughFrames < kMostRoughFrames;
+    if (still->rough) ++still->roughFrames;
     // A picture drawn roughly is never the base of a part drawn anew: the first frame that changes less is drawn
     // whole with all its samples, as it would have been.
     if (still->wasRough && still->changed) still->changed.reset();

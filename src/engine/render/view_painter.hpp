@@ -75,6 +75,7 @@ private:
         // Multisampled, but drawn whole with one sample as it moves (see QualityLevel); in this frame and the last.
         bool rough = false;
         bool wasRough = false;
+        int roughFrames = 0;  // one after another
     };
 
     Still* FindStill(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,

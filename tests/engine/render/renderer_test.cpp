@@ -351,6 +351,12 @@ TEST_F(RendererTest, InSoftwareAMovingViewIsDrawnWithOneSampleAndWholeWithAllOnc
         box->material.color = {1, 0, 0};
         Drawn(Service<Renderer>());
     }
+    // One that never stops, as a camera that circles, has all its samples again after a while.
+    for (int frame = 0; frame < 400; ++frame) {
+        Camera::Main()->GetObject().SetPosition({0.01F * static_cast<float>(frame % 2), 10, 0});
+        Drawn(Service<Renderer>());
+    }
+    EXPECT_EQ(Service<Renderer>().Stats().roughViews, 0);
 }
 
 TEST_F(RendererTest, WhatChangesInAStillViewIsDrawnAnewAsIfAllWereDrawn) {
