@@ -11,9 +11,10 @@ struct QualityLevel {
     int shadowMapSize;  // 0 draws no shadows
     bool softShadows;   // four reads of the map for one; only on a graphics card, where they are cheap
     bool multisampled;
-    // Whether a view drawn whole as it moves, its camera or most of what it shows, has all its samples too. The
-    // software renderer lights every sample, so there such a frame, seen once, has one; the first that changes less is
-    // drawn whole with all of them, so a view that has stopped shows the very picture that it would have.
+    // Whether a view that moves, its camera, most of what it shows or a large part of it, has all its samples where
+    // it is drawn anew. The software renderer lights every sample, so there such a frame, seen once, has one; the first
+    // that changes less has all of them wherever they were left out, so a view that has stopped shows the very picture
+    // that it would have.
     bool multisampledWhileMoving = true;
 
     bool operator==(const QualityLevel&) const = default;

@@ -72,10 +72,13 @@ private:
         // This frame's plan: what changes, and where gold and particles now are. None: it is drawn whole.
         std::optional<Viewport> changed;
         Bounds livelyNow;
-        // Multisampled, but drawn whole with one sample as it moves (see QualityLevel); in this frame and the last.
+        // Multisampled, but drawn with one sample a pixel where it is drawn anew as it moves (see QualityLevel);
+        // whether the last frame was drawn so whole; how many have been in a row; and the part of the kept picture that
+        // was drawn so, to be drawn anew with all its samples.
         bool rough = false;
         bool wasRough = false;
-        int roughFrames = 0;  // one after another
+        int roughFrames = 0;
+        std::optional<Viewport> roughPart;
     };
 
     Still* FindStill(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
@@ -89,8 +92,9 @@ private:
     void PaintChanges(Still& still, const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
                       const std::optional<Viewport>& redrawn);
     void PaintAlone(const DrawList& list, const QualityLevel& quality, const gpu::Target& target);
-    // The same with one sample a pixel, for a view that fills the target.
-    void PaintRoughly(const DrawList& list, const QualityLevel& quality, const gpu::Target& target);
+    // Draws the pixels of `rows` with one sample each, for a view that fills the target.
+    void PaintRoughly(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
+                      const Viewport& rows);
     // Draws the pixels of `rows`, a rectangle of the target, antialiased.
     void PaintMultisampled(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
                            const Viewport& area, const Viewport& rows);

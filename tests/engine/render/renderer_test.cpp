@@ -322,6 +322,9 @@ TEST_F(RendererTest, AnAntialiasedPictureIsWholeAndInPlaceAcrossItsBands) {
 
 TEST_F(RendererTest, InSoftwareAMovingViewIsDrawnWithOneSampleAndWholeWithAllOnceItStops) {
     if (!Renderer::DrawsInSoftware()) GTEST_SKIP() << "a graphics card draws every frame with all its samples";
+    const Handle<Object> ball = Instantiate(Handle(&box->GetObject()), yard);
+    ball->Get<ModelRenderer>()->SetModel(Json::Parse(R"({"sphere": 0.25, "color": "#00FF00"})"));
+    ball->SetPosition({3, 0, -3});
     Service<Quality>().SetLevel(4);
     Drawn(Service<Renderer>());
     Drawn(Service<Renderer>());
@@ -344,13 +347,24 @@ TEST_F(RendererTest, InSoftwareAMovingViewIsDrawnWithOneSampleAndWholeWithAllOnc
         EXPECT_TRUE(stopped.rgba == drawnWhole(4).rgba);
         EXPECT_FALSE(stopped.rgba == moving.rgba);
         // A small change is drawn in part, from the picture with all its samples.
-        box->material.color = {1, 0, 1};
+        ball->Get<ModelRenderer>()->material.color = {1, 0, 1};
         const Pixels changed = Drawn(Service<Renderer>());
         EXPECT_EQ(Service<Renderer>().Stats().roughViews, 0);
         EXPECT_TRUE(changed.rgba == drawnWhole(4).rgba);
-        box->material.color = {1, 0, 0};
+        ball->Get<ModelRenderer>()->material.color = {1, 1, 1};
         Drawn(Service<Renderer>());
     }
+    // A large part drawn anew is drawn roughly too, and with all its samples once the view changes less: that part,
+    // and the small one that changes then.
+    ball->SetPosition({0.8F, 0, 0.2F});
+    const Pixels moving = Drawn(Service<Renderer>());
+    EXPECT_EQ(Service<Renderer>().Stats().roughViews, 1);
+    EXPECT_FALSE(moving.rgba == drawnWhole(3).rgba) << "in part";
+    ball->Get<ModelRenderer>()->material.color = {1, 0, 1};
+    const Pixels stopped = Drawn(Service<Renderer>());
+    EXPECT_EQ(Service<Renderer>().Stats().roughViews, 0);
+    EXPECT_TRUE(stopped.rgba == drawnWhole(4).rgba);
+    EXPECT_FALSE(stopped.rgba == moving.rgba);
     // One that never stops, as a camera that circles, has all its samples again after a while.
     for (int frame = 0; frame < 400; ++frame) {
         Camera::Main()->GetObject().SetPosition({0.01F * static_cast<float>(frame % 2), 10, 0});
