@@ -174,9 +174,8 @@ std::optional<Viewport> ViewPainter::Plan(const DrawList& list, const QualityLev
     still->rough = still->replaces && quality.multisampled && !quality.multisampledWhileMoving &&
                    (moved || stirred || large) && still->roughFrames < kMostRoughFrames;
     if (still->rough) ++still->roughFrames;
-    // A picture drawn roughly is never the base of a part drawn anew: the first frame that changes less is drawn
-    // whole with all its samples, as it would have been, or with the parts drawn roughly.
-    if (still->wasRough && still->changed) still->changed.reset();
+    // The kept picture remembers where it was drawn roughly, and the first frame that changes less draws that anew
+    // with all its samples, with what changes then.
     if (!still->changed) {
         still->roughPart.reset();
     } else if (still->rough) {
@@ -215,13 +214,12 @@ void ViewPainter::Paint(const DrawList& list, const QualityLevel& quality, const
         // Kept only once the view has stood still for a frame: a moving one changes everywhere.
         still->seen = true;
         if (still->replaces && SameSetting(still->list, list)) {
-            // A rough picture is only told from the next: that frame is drawn whole.
             if (!still->picture) still->picture.emplace(SizeOf(area), Layout::Color);
-            if (!still->rough) target.CopyTo(*still->picture, {area.x, area.y}, {0, 0}, SizeOf(area));
+            target.CopyTo(*still->picture, {area.x, area.y}, {0, 0}, SizeOf(area));
         } else {
             still->picture.reset();
         }
-        still->wasRough = still->rough;
+        if (still->rough) still->roughPart = area;
         const std::optional<ShadowMap> shadows = _shadows.Draw(list, quality);
         still->shadowsFrom = shadows ? std::optional(shadows->worldToMap) : std::nullopt;
         still->lively = LivelyBounds(list);

@@ -72,11 +72,10 @@ private:
         // This frame's plan: what changes, and where gold and particles now are. None: it is drawn whole.
         std::optional<Viewport> changed;
         Bounds livelyNow;
-        // Multisampled, but drawn with one sample a pixel where it is drawn anew as it moves (see QualityLevel);
-        // whether the last frame was drawn so whole; how many have been in a row; and the part of the kept picture that
-        // was drawn so, to be drawn anew with all its samples.
+        // Multisampled, but drawn with one sample a pixel where it is drawn anew as it moves (see QualityLevel); how
+        // many frames have been in a row; and the part of the kept picture that was drawn so, to be drawn anew with all
+        // its samples.
         bool rough = false;
-        bool wasRough = false;
         int roughFrames = 0;
         std::optional<Viewport> roughPart;
     };
