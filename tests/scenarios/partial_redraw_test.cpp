@@ -45,10 +45,15 @@ protected:
         SCOPED_TRACE(moment);
         constexpr int kEvery = 5;
         const int frames = static_cast<int>(seconds / Game().StepSeconds());
+        bool due = false;
         for (int frame = 0; frame < frames; ++frame) {
             Game().Step();
             const Pixels partly = Drawn();
-            if (frame % kEvery != 0) continue;
+            due = due || frame % kEvery == 0;
+            // A view drawn roughly as it moves is never the frame drawn whole; the first after it that is not is.
+            _rough += Service<Renderer>().Stats().roughViews;
+            if (!due || Service<Renderer>().Stats().roughViews > 0) continue;
+            due = false;
             const int triangles = Service<Renderer>().Stats().triangles;
             Service<Renderer>().Forget();
             const Pixels whole = Drawn();
@@ -65,12 +70,14 @@ protected:
     }
 
     int _partial = 0;
+    int _rough = 0;
 };
 
 TEST_F(PartialRedraw, EachMomentDrawnInPartIsTheFrameDrawnWhole) {
     for (const int quality : {2, 4}) {
         SCOPED_TRACE(quality);
         _partial = 0;
+        _rough = 0;
         Start(quality);
         Compare(3, "the level slides in");
         Hand().WaitUntilPlayable();
@@ -93,6 +100,7 @@ TEST_F(PartialRedraw, EachMomentDrawnInPartIsTheFrameDrawnWhole) {
         Compare(3.5, "the auto-fit flies in and lands");
         EXPECT_TRUE(fitted->isCheLi);
         EXPECT_GT(_partial, 10) << "frames are drawn in part";
+        EXPECT_EQ(_rough > 0, quality == 4 && Renderer::DrawsInSoftware()) << "the slide and the flight are rough";
         Quit();
     }
 }

@@ -11,6 +11,11 @@ struct QualityLevel {
     int shadowMapSize;  // 0 draws no shadows
     bool softShadows;   // four reads of the map for one; only on a graphics card, where they are cheap
     bool multisampled;
+    // Whether a view that moves, its camera, most of what it shows or a large part of it, has all its samples where
+    // it is drawn anew. The software renderer lights every sample, so there such a frame, seen once, has one; the first
+    // that changes less has all of them wherever they were left out, so a view that has stopped shows the very picture
+    // that it would have.
+    bool multisampledWhileMoving = true;
 
     bool operator==(const QualityLevel&) const = default;
 };

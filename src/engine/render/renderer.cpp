@@ -91,7 +91,9 @@ void Renderer::RemoveOverlay(Overlay& overlay) { std::erase(_overlays, &overlay)
 bool Renderer::DrawFrame(gpu::Size size) {
     const Quality& quality = Service<Quality>();
     QualityLevel level = quality.Current();
-    level.softShadows = level.softShadows && !DrawsInSoftware();
+    const bool software = DrawsInSoftware();
+    level.softShadows = level.softShadows && !software;
+    level.multisampledWhileMoving = !software;
     return Draw(glm::max(gpu::Size(Vec2(size) * quality.ResolutionFactor()), 1), level, false);
 }
 

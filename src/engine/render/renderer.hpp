@@ -46,6 +46,7 @@ public:
 struct RenderStats {
     int draws = 0;
     int triangles = 0;
+    int roughViews = 0;  // drawn whole with one sample a pixel as they moved (see QualityLevel)
 
     void Count(std::size_t drawnTriangles) {
         ++draws;

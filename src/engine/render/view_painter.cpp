@@ -160,6 +160,29 @@ std::optional<Viewport> ViewPainter::Plan(const DrawList& list, const QualityLev
     still->livelyNow = LivelyBounds(list);
     const bool known = still->replaces ? still->picture.has_value() : still->seen;
     still->changed = known ? Changes(*still, list, quality, still->livelyNow) : std::nullopt;
+    // Drawn whole as the camera moves or as most of the view changes, or in a large part, as an item flies or is
+    // crunched: each such picture is seen for a frame only. What moves for longer, as something that lives far from
+    // something else, is drawn with all its samples after a while; and a part as small as where the carpenter saws,
+    // who never stops, always is.
+    constexpr int kMostRoughFrames = 180;
+    constexpr double kLargePart = 0.1;
+    const bool moved = still->seen && !(still->list.view == list.view);
+    const bool stirred = known && !still->changed && SameSetting(still->list, list);
+    const bool large = still->changed && static_cast<double>(AreaOf(*still->changed)) >
+                                             kLargePart * static_cast<double>(AreaOf(still->area));
+    if (!moved && !stirred && !large) still->roughFrames = 0;
+    still->rough = still->replaces && quality.multisampled && !quality.multisampledWhileMoving &&
+                   (moved || stirred || large) && still->roughFrames < kMostRoughFrames;
+    if (still->rough) ++still->roughFrames;
+    // The kept picture remembers where it was drawn roughly, and the first frame that changes less draws that anew
+    // with all its samples, with what changes then.
+    if (!still->changed) {
+        still->roughPart.reset();
+    } else if (still->rough) {
+        still->roughPart = Covering(still->roughPart.value_or(Viewport{}), *still->changed);
+    } else if (still->roughPart) {
+        still->changed = Covering(*still->changed, *std::exchange(still->roughPart, std::nullopt));
+    }
     return still->changed;
 }
 
@@ -178,6 +201,8 @@ void ViewPainter::Paint(const DrawList& list, const QualityLevel& quality, const
     }
     if (!quality.multisampled || list.visible.empty()) {
         RunPasses(list, quality, target, area, false);
+    } else if (still != nullptr && still->rough) {
+        PaintRoughly(list, quality, target, area);
     } else if (list.backdrop && SizeOf(area) == target.Dimensions()) {
         PaintAlone(list, quality, target);
     } else {
@@ -187,14 +212,14 @@ void ViewPainter::Paint(const DrawList& list, const QualityLevel& quality, const
     }
     if (still != nullptr) {
         // Kept only once the view has stood still for a frame: a moving one changes everywhere.
-        if (!still->replaces) {
-            still->seen = true;
-        } else if (SameSetting(still->list, list)) {
+        still->seen = true;
+        if (still->replaces && SameSetting(still->list, list)) {
             if (!still->picture) still->picture.emplace(SizeOf(area), Layout::Color);
             target.CopyTo(*still->picture, {area.x, area.y}, {0, 0}, SizeOf(area));
         } else {
             still->picture.reset();
         }
+        if (still->rough) still->roughPart = area;
         const std::optional<ShadowMap> shadows = _shadows.Draw(list, quality);
         still->shadowsFrom = shadows ? std::optional(shadows->worldToMap) : std::nullopt;
         still->lively = LivelyBounds(list);
@@ -241,7 +266,9 @@ void ViewPainter::PaintChanges(Still& still, const DrawList& list, const Quality
     const Viewport drawn = redrawn ? Overlap(changed, *redrawn) : changed;
     if (!IsEmpty(drawn)) {
         const gpu::Size corner{drawn.x, drawn.y};
-        if (quality.multisampled) {
+        if (still.rough) {
+            PaintRoughly(list, quality, target, drawn);
+        } else if (quality.multisampled) {
             PaintMultisampled(list, quality, target, area, drawn);
         } else {
             RunPasses(list, quality, target, area, false, drawn);
@@ -392,6 +419,17 @@ void ViewPainter::Ready(const DrawList& list, const QualityLevel& quality) {
     const bool preparing = _surfaces.Ready(list, _shadows.Ready(list, quality));
     _screen.Ready(preparing || (list.backdrop && list.backdrop->top != list.backdrop->bottom), true);
     if ((preparing || !list.particles.empty()) && !_particles) _particles.emplace(_stats);
+}
+
+// One sample a pixel, in a target with depth of its own, copied to the target.
+void ViewPainter::PaintRoughly(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
+                               const Viewport& rows) {
+    const gpu::Target& layer = ScratchTarget(target.Dimensions(), Layout::ColorDepth);
+    const bool whole = rows == WholeOf(target);
+    RunPasses(list, quality, layer, WholeOf(target), true, whole ? std::nullopt : std::optional(rows));
+    const gpu::Size corner{rows.x, rows.y};
+    layer.CopyTo(target, corner, corner, SizeOf(rows));
+    ++_stats.roughViews;
 }
 
 // Replaces the whole target with the list's picture, whose colours are multiplied by their alpha.

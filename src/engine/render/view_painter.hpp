@@ -75,6 +75,12 @@ private:
         // This frame's plan: what changes, and where gold and particles now are. None: it is drawn whole.
         std::optional<Viewport> changed;
         Bounds livelyNow;
+        // Multisampled, but drawn with one sample a pixel where it is drawn anew as it moves (see QualityLevel); how
+        // many frames have been in a row; and the part of the kept picture that was drawn so, to be drawn anew with all
+        // its samples.
+        bool rough = false;
+        int roughFrames = 0;
+        std::optional<Viewport> roughPart;
     };
 
     Still* FindStill(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
@@ -88,6 +94,9 @@ private:
     void PaintChanges(Still& still, const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
                       const std::optional<Viewport>& redrawn);
     void PaintAlone(const DrawList& list, const QualityLevel& quality, const gpu::Target& target);
+    // Draws the pixels of `rows` with one sample each, for a view that fills the target.
+    void PaintRoughly(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
+                      const Viewport& rows);
     // Draws the pixels of `rows`, a rectangle of the target, antialiased.
     void PaintMultisampled(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
                            const Viewport& area, const Viewport& rows);

@@ -344,6 +344,15 @@ TEST_F(RendererTest, AViewDrawnInEveryOtherFrameKeepsItsBands) {
     EXPECT_EQ(gpu::Counted().targetsMade, made);
 }
 
+// Whether the renderer's next frame is the picture that a fresh one draws; or, when most of it was drawn roughly as it
+// moved, the frame after it.
+bool DrawnAsFresh(Renderer& renderer) {
+    Pixels drawn = Drawn(renderer);
+    if (renderer.Stats().roughViews > 0) drawn = Drawn(renderer);
+    Renderer fresh;
+    return drawn.rgba == Drawn(fresh).rgba;
+}
+
 TEST_F(RendererTest, AnAntialiasedPictureIsWholeAndInPlaceAcrossItsBands) {
     Service<Quality>().SetLevel(3);
     const Pixels plain = Drawn(Service<Renderer>());
@@ -360,6 +369,59 @@ TEST_F(RendererTest, AnAntialiasedPictureIsWholeAndInPlaceAcrossItsBands) {
         SCOPED_TRACE(y);
         for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(at(smooth, y)[channel], at(plain, y)[channel], 2);
     }
+}
+
+TEST_F(RendererTest, InSoftwareAMovingViewIsDrawnWithOneSampleAndWholeWithAllOnceItStops) {
+    if (!Renderer::DrawsInSoftware()) GTEST_SKIP() << "a graphics card draws every frame with all its samples";
+    const Handle<Object> ball = Instantiate(Handle(&box->GetObject()), yard);
+    ball->Get<ModelRenderer>()->SetModel(Json::Parse(R"({"sphere": 0.25, "color": "#00FF00"})"));
+    ball->SetPosition({3, 0, -3});
+    Service<Quality>().SetLevel(4);
+    Drawn(Service<Renderer>());
+    Drawn(Service<Renderer>());
+    const auto drawnWhole = [](int level) {
+        Service<Quality>().SetLevel(level);
+        Renderer fresh;
+        Pixels pixels = Drawn(fresh);
+        Service<Quality>().SetLevel(4);
+        return pixels;
+    };
+    for (const auto& move : std::initializer_list<std::function<void()>>{
+             [&] { Camera::Main()->GetObject().SetPosition({0.31F, 10, 0.17F}); },
+             [&] { box->GetObject().SetPosition({-2.03F, 0, 1.97F}); }}) {
+        move();
+        const Pixels moving = Drawn(Service<Renderer>());
+        EXPECT_EQ(Service<Renderer>().Stats().roughViews, 1);
+        EXPECT_TRUE(moving.rgba == drawnWhole(3).rgba) << "as one sample a pixel draws it";
+        const Pixels stopped = Drawn(Service<Renderer>());
+        EXPECT_EQ(Service<Renderer>().Stats().roughViews, 0);
+        EXPECT_TRUE(stopped.rgba == drawnWhole(4).rgba);
+        EXPECT_FALSE(stopped.rgba == moving.rgba);
+        // A small change is drawn in part, from the picture with all its samples.
+        ball->Get<ModelRenderer>()->material.color = {1, 0, 1};
+        const Pixels changed = Drawn(Service<Renderer>());
+        EXPECT_EQ(Service<Renderer>().Stats().roughViews, 0);
+        EXPECT_TRUE(changed.rgba == drawnWhole(4).rgba);
+        ball->Get<ModelRenderer>()->material.color = {1, 1, 1};
+        Drawn(Service<Renderer>());
+    }
+    // A large part drawn anew is drawn roughly too, and with all its samples once the view changes less: that part,
+    // and the small one that changes then.
+    ball->SetPosition({0.8F, 0, 0.2F});
+    const Pixels moving = Drawn(Service<Renderer>());
+    EXPECT_EQ(Service<Renderer>().Stats().roughViews, 1);
+    EXPECT_FALSE(moving.rgba == drawnWhole(3).rgba) << "in part";
+    ball->Get<ModelRenderer>()->material.color = {1, 0, 1};
+    const Pixels stopped = Drawn(Service<Renderer>());
+    EXPECT_EQ(Service<Renderer>().Stats().roughViews, 0);
+    EXPECT_TRUE(stopped.rgba == drawnWhole(4).rgba);
+    EXPECT_FALSE(stopped.rgba == moving.rgba);
+    // One that never stops, as a camera that circles, has all its samples again after a while.
+    for (int frame = 0; frame < 400; ++frame) {
+        Camera::Main()->GetObject().SetPosition({0.01F * static_cast<float>(frame % 2), 10, 0});
+        Drawn(Service<Renderer>());
+    }
+    EXPECT_EQ(Service<Renderer>().Stats().roughViews, 0);
 }
 
 TEST_F(RendererTest, WhatChangesInAStillViewIsDrawnAnewAsIfAllWereDrawn) {
@@ -384,9 +446,7 @@ TEST_F(RendererTest, WhatChangesInAStillViewIsDrawnAnewAsIfAllWereDrawn) {
                  [&] { box->GetObject().SetPosition({0.2F, 0, 0}); }, [&] { system->Emit(3); }, [&] { Advance(0.1); },
                  [&] { system->Clear(); }}) {
             change();
-            const Pixels partly = Drawn(Service<Renderer>());
-            Renderer fresh;
-            EXPECT_TRUE(partly.rgba == Drawn(fresh).rgba);
+            EXPECT_TRUE(DrawnAsFresh(Service<Renderer>()));
         }
         Drawn(Service<Renderer>());
         EXPECT_EQ(Service<Renderer>().Stats().draws, 0) << "nothing has changed";
@@ -411,9 +471,7 @@ TEST_F(RendererTest, AViewLaidOverAnotherIsDrawnAnewWhereEitherChanges) {
                  [&] { system->Emit(3); }, [&] { Advance(0.1); },
                  [&] { box->GetObject().SetPosition({-2.5F, 0, 2.5F}); }, [&] { system->Clear(); }}) {
             change();
-            const Pixels partly = Drawn(Service<Renderer>());
-            Renderer fresh;
-            EXPECT_TRUE(partly.rgba == Drawn(fresh).rgba);
+            EXPECT_TRUE(DrawnAsFresh(Service<Renderer>()));
         }
         EXPECT_FALSE(Service<Renderer>().DrawFrame(kSize)) << "nothing has changed";
     }
