@@ -24,6 +24,8 @@ TEST_F(LevelHud, TheBarWordsAndCoinsAnswerEachDropAndResetStartsThemAfresh) {
         PackBars(++bars);
         Wait(0.3);
         EXPECT_FLOAT_EQ(Hud().gameInfo.progressBar->fillAmount, static_cast<float>(bars) / 6);
+        // Rounded down, so that 79.6 % never reads as the 80 % that finishes.
+        EXPECT_EQ(Hud().gameInfo.progressText->ShownText(), fmt::format("{}%", bars * 100 / 6));
         EXPECT_EQ(word.IsActive(), cheers) << bars;
         EXPECT_EQ(TextOf("count"), "+10");
         Wait(1);
@@ -40,6 +42,7 @@ TEST_F(LevelHud, TheBarWordsAndCoinsAnswerEachDropAndResetStartsThemAfresh) {
     Wait(0.5);
     EXPECT_FALSE(loading.IsActive() || Offers(kNext));
     EXPECT_EQ(Hud().gameInfo.progressBar->fillAmount, 0);
+    EXPECT_EQ(Hud().gameInfo.progressText->ShownText(), "0%");
     EXPECT_EQ(TakeEvents("analytics", "Reset_button_Click").size(), 1U);
     PackBars(2);
     EXPECT_TRUE(word.IsActive());

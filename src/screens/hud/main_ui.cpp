@@ -10,6 +10,7 @@
 #include "puzzle/level/gameplay_controller.hpp"
 #include "puzzle/level/scene_data.hpp"
 #include "screens/customers/client_manager.hpp"
+#include "screens/hud/fill_bar.hpp"
 #include "screens/hud/props_load_ui.hpp"
 #include "screens/hud/undo_button_visual_changes.hpp"
 #include "screens/rewards/coin_text.hpp"
@@ -103,7 +104,7 @@ void MainUi::UpdateGameInfoLevel() {
 void MainUi::EmptyBars() {
     gameInfo.slider->SetValue(0);
     KillTweens(*gameInfo.progressBar);
-    gameInfo.progressBar->fillAmount = 0;
+    ShowFill(*gameInfo.progressBar, *gameInfo.progressText, 0, 0);
 }
 
 void MainUi::OnShelfSlider(float value) {

@@ -26,6 +26,8 @@ struct MainUiGameInfo {
     /// The shelf's scroll position.
     engine::Handle<engine::Slider> slider;
     engine::Handle<engine::Image> progressBar;
+    /// The share of the truck filled, written on the bar.
+    engine::Handle<engine::Label> progressText;
     engine::Handle<engine::Object> nextBtn;
     engine::Handle<RVButton> skipBtn;
     /// The undo button.
@@ -43,9 +45,9 @@ struct MainUiGameInfo {
     /// Said over an item that went back to the shelf by itself.
     engine::Handle<engine::Object> backOnShelfWord;
 
-    RECORD(MainUiGameInfo, rootGo, levelText, goldText, brushxinBtn, slider, progressBar, nextBtn, skipBtn,
-           chehuiItemBtn, tutorialItemDragGo, tutorialItemClickOnGo, tutorialItemClickOnGoButton, tutorialDraggingGo,
-           carRoofShengyin, addGoldModel, encouragementText, backOnShelfWord)
+    RECORD(MainUiGameInfo, rootGo, levelText, goldText, brushxinBtn, slider, progressBar, progressText, nextBtn,
+           skipBtn, chehuiItemBtn, tutorialItemDragGo, tutorialItemClickOnGo, tutorialItemClickOnGoButton,
+           tutorialDraggingGo, carRoofShengyin, addGoldModel, encouragementText, backOnShelfWord)
 };
 
 /// Shown when a level is lost.

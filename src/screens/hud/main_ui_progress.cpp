@@ -12,13 +12,13 @@
 #include "puzzle/game/game_controller.hpp"
 #include "puzzle/item/item_data.hpp"
 #include "puzzle/level/gameplay_controller.hpp"
+#include "screens/hud/fill_bar.hpp"
 #include "screens/hud/undo_button_visual_changes.hpp"
 
 using namespace engine;
 
 namespace {
 
-constexpr float kFillSeconds = 0.1F;
 constexpr float kPopSeconds = 0.5F;
 constexpr float kLeaveSeconds = 0.25F;
 constexpr float kWordHoldSeconds = 0.3F;
@@ -45,7 +45,7 @@ void MainUi::UpdateUiProgressBar(bool isClearance, float bili, bool isCarRoof, H
     if (_phase == Phase::Won) return;
     const bool ownsButtons = !IsMetaFlow();
 
-    TweenFill(*gameInfo.progressBar, bili, kFillSeconds);
+    ShowFill(*gameInfo.progressBar, *gameInfo.progressText, bili);
     if (PreLoader::abTestsConfig->GameMeta) ForwardProgressToMetaHud(bili, isClearance, isCarRoof);
     SetEncouragementText(bili);
     if (ownsButtons) gameInfo.nextBtn->SetActive(isClearance);

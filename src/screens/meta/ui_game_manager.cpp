@@ -6,7 +6,6 @@
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/text/captions.hpp"
-#include "engine/ui/ui_tweens.hpp"
 #include "foundation/boot/pre_loader.hpp"
 #include "foundation/boot/scene_names.hpp"
 #include "foundation/events/event_center.hpp"
@@ -16,6 +15,7 @@
 #include "foundation/sound/audio_manager.hpp"
 #include "frameworks/screens/ui_frame.hpp"
 #include "screens/customers/client_manager.hpp"
+#include "screens/hud/fill_bar.hpp"
 #include "screens/hud/main_ui.hpp"
 #include "screens/menu/effects_panel.hpp"
 #include "screens/meta/level_pass.hpp"
@@ -32,15 +32,15 @@ using Option = Game::SettingsManager::Option;
 namespace {
 
 constexpr float kStartDelay = 0.05F;
-constexpr float kFillSeconds = 0.1F;
 constexpr float kCelebrationSeconds = 2.5F;
 
 }  // namespace
 
 DESCRIBE(UIGameManager) {
     INJECTED(_uiFrame, _settingsManager, _LevelManager, _GameData);
-    FIELDS(hud, levelText, startsText, starIcon, progressBarImage, skipBtn, nextBtn, eraseBtn, gameUIBG, mainUI,
-           normalBG, hardBG, superHardBG, normalObjects, hardObjects, superHardObjects, restartButton, packingGauges);
+    FIELDS(hud, levelText, startsText, starIcon, progressBarImage, progressBarText, skipBtn, nextBtn, eraseBtn,
+           gameUIBG, mainUI, normalBG, hardBG, superHardBG, normalObjects, hardObjects, superHardObjects, restartButton,
+           packingGauges);
     STATE(levelType, levelStars);
     OPERATIONS(OnClickNextButton, OnClickEraseButton, OnClickRestart, OnClickExit, Restart, EnableEraseButton);
 }
@@ -58,7 +58,7 @@ void UIGameManager::OnStart() {
 
     _uiFrame->Open<EffectsPanel>();
     hud->SetActive(true);
-    progressBarImage->fillAmount = 0;
+    ShowFill(*progressBarImage, *progressBarText, 0, 0);
     Invoke(&UIGameManager::DelayedStart, kStartDelay);
 
     AudioManager::instance().isHapticActive = _settingsManager->Get(Option::Vibration);
@@ -103,7 +103,7 @@ void UIGameManager::DressForDifficulty() {
 }
 
 void UIGameManager::UpdateProgressbar(float amount, bool isClearance, bool isCarRoof) {
-    TweenFill(*progressBarImage, amount, kFillSeconds);
+    ShowFill(*progressBarImage, *progressBarText, amount);
     nextBtn->SetActive(isClearance);
     if (!PreLoader::abTestsConfig->CancelButtonAllTime) eraseBtn->SetActive(isCarRoof);
     skipBtn->SetActive(IsSkipOnOffer(isClearance));

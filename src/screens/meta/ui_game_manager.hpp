@@ -51,6 +51,8 @@ public:
     engine::Handle<engine::Label> startsText;
     engine::Handle<engine::Image> starIcon;
     engine::Handle<engine::Image> progressBarImage;
+    /// The share filled, written on the bar.
+    engine::Handle<engine::Label> progressBarText;
     ObjectHandle skipBtn;
     ObjectHandle nextBtn;
     ObjectHandle eraseBtn;
