@@ -67,6 +67,19 @@ protected:
         return Service<Renderer>().Stats().draws;
     }
 
+    /// After each change, the picture drawn with the batch on is the one drawn without it.
+    static void ExpectEachChangeDrawnAsWithoutTheBatch(Component& batch,
+                                                       std::initializer_list<std::function<void()>> changes) {
+        for (const auto& change : changes) {
+            batch.SetEnabled(true);
+            Draws();
+            change();
+            const Pixels batched = Shot();
+            batch.SetEnabled(false);
+            EXPECT_TRUE(batched.rgba == Shot().rgba);
+        }
+    }
+
     // A camera drawn after the main one, over its picture without clearing it, that sees layer 3 alone.
     void AddSecondCamera() {
         const Handle<Camera> second = Instantiate(Camera::Main(), yard);
@@ -167,16 +180,9 @@ TEST_F(RendererTest, ABatchSavesDrawsAndNeverChangesThePicture) {
 
     // Without shadows, whose map is fitted to other boxes in a batch.
     Service<Quality>().SetLevel(0);
-    for (const auto& change : std::initializer_list<std::function<void()>>{
-             [&] { box->GetObject().SetLocalPosition(kRight); }, [&] { box->material.color = {0.5F, 1, 1}; },
-             [&] { box->GetObject().layer = 3; }, [&] { box->GetObject().SetActive(false); }}) {
-        batch->SetEnabled(true);
-        Draws();
-        change();
-        const Pixels batched = Shot();
-        batch->SetEnabled(false);
-        EXPECT_TRUE(batched.rgba == Shot().rgba);
-    }
+    ExpectEachChangeDrawnAsWithoutTheBatch(
+        *batch, {[&] { box->GetObject().SetLocalPosition(kRight); }, [&] { box->material.color = {0.5F, 1, 1}; },
+                 [&] { box->GetObject().layer = 3; }, [&] { box->GetObject().SetActive(false); }});
 }
 
 TEST_F(RendererTest, ABatchDrawsOnlyTheModelsThatHaveComeIntoView) {
@@ -223,16 +229,10 @@ TEST_F(RendererTest, ALiveBatchDrawsItsTilesAtOnceAsTheyMoveAndChangeColour) {
 
     Service<Quality>().SetLevel(2);
     const auto first = tiles->Child(0)->Get<ModelRenderer>();
-    for (const auto& change : std::initializer_list<std::function<void()>>{
-             [&] { first->material.color = {0, 1, 0}; }, [&] { first->GetObject().SetLocalPosition({-3, 0.1F, 1}); },
-             [&] { tiles->Child(1)->SetActive(false); }, [&] { tiles->SetPosition({0, 0, -1}); }}) {
-        batch->SetEnabled(true);
-        Draws();
-        change();
-        const Pixels batched = Shot();
-        batch->SetEnabled(false);
-        EXPECT_TRUE(batched.rgba == Shot().rgba);
-    }
+    ExpectEachChangeDrawnAsWithoutTheBatch(
+        *batch,
+        {[&] { first->material.color = {0, 1, 0}; }, [&] { first->GetObject().SetLocalPosition({-3, 0.1F, 1}); },
+         [&] { tiles->Child(1)->SetActive(false); }, [&] { tiles->SetPosition({0, 0, -1}); }});
     EXPECT_THAT(At({-3, 0.1F, 0}), IsAbout(Int3(0, 255, 0)));
 }
 
