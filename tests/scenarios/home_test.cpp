@@ -1,3 +1,4 @@
+#include "engine/motion/animator.hpp"
 #include "engine/ui/image.hpp"
 #include "foundation/boot/scene_names.hpp"
 #include "foundation/save/progress.hpp"
@@ -283,8 +284,10 @@ TEST_F(Home, APetWalksAndSwingsItsLegsInTheSameFramesAtTheRateOfItsAnimation) {
         EXPECT_EQ(walked, leg->LocalRotation() != swing) << frame;
         moved += walked ? 1 : 0;
     }
-    EXPECT_GE(moved, 29);
-    EXPECT_LE(moved, 31);
+    // Its animator's beats in a second of frames, and no more: it walks on no frame between them.
+    const float beats = pets.currentPet->Get<Animator>()->rate;
+    ASSERT_GT(beats, 0);
+    EXPECT_NEAR(moved, beats, 1);
 }
 
 }  // namespace
