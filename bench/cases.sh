@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# bench/cases.sh: the levels and moments that the benchmarks play, sourced by bench/run.sh and bench/rival.sh, which
-# set $build and $scratch. Each case is played by `playtest` on a level of the main table chosen by rule, so that a
-# new table is measured in the same way, and answers with the JSON of `bench`.
+# bench/cases.sh: the levels and moments that the benchmarks play, sourced through bench/begin.sh, which makes
+# $scratch after its callers set $build. Each case is played by `playtest` on a level of the main table chosen by
+# rule, so that a new table is measured in the same way, and answers with the JSON of `bench`.
 # shellcheck disable=SC2154 # $build and $scratch are the caller's
 
 table=Assets/_Game/Content/LevelDesignData/LevelInfoJsonData.txt

@@ -9,14 +9,8 @@ cd "$(dirname "$0")/.."
 rounds=${1:-1}
 shift || true
 builds=("${@:-build/release}")
-scripts/install-packages.sh bench
-scratch=$(mktemp -d)
-# shellcheck source=bench/window.sh
-source bench/window.sh
-# shellcheck source=bench/cases.sh
-source bench/cases.sh
-trap finish EXIT
-flows
+# shellcheck source=bench/begin.sh
+source bench/begin.sh
 start_display
 fullest=$(fullest_level)
 

@@ -14,14 +14,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-3}
 build=${2:-build/release}
-scripts/install-packages.sh bench
-scratch=$(mktemp -d)
-# shellcheck source=bench/window.sh
-source bench/window.sh
-# shellcheck source=bench/cases.sh
-source bench/cases.sh
-trap finish EXIT
-flows
+# shellcheck source=bench/begin.sh
+source bench/begin.sh
 start_display
 mkdir "$scratch/values"
 

@@ -4,14 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
-scripts/install-packages.sh bench
-scratch=$(mktemp -d)
-# shellcheck source=bench/window.sh
-source bench/window.sh
-# shellcheck source=bench/cases.sh
-source bench/cases.sh
-trap finish EXIT
-flows
+# shellcheck source=bench/begin.sh
+source bench/begin.sh
 
 field() { jq -r ".$2" <<<"$1"; }
 round() { printf "%.${2:-1}f" "$1"; }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # bench/window.sh: a game in a real window under Xvfb, timed by the frame probe (bench/probe/frame_probe.cpp).
-# Sourced by bench/run.sh and bench/rival.sh, which set $build and $scratch, and end what they start with `finish`.
+# Sourced through bench/begin.sh by the measuring scripts, which set $build and $scratch, and end what they start
+# with `finish`.
 # Both games run on the same two cores, with the software renderer's two threads.
 # shellcheck disable=SC2154 # $build and $scratch are the caller's
 
