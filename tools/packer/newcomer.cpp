@@ -76,14 +76,14 @@ int Play(const Level& level, const Habits& habits, engine::Random& random) {
                 shelf.erase(shelf.begin() + static_cast<std::ptrdiff_t>(index));
                 continue;
             }
-            const int bias = best ? habits.frontBias : 0;
-            if (!best || move->appeal > best->appeal + bias) {
+            if (!best || move->appeal > best->appeal + habits.frontBias) {
                 best = move;
                 chosen = index;
             }
             ++index;
         }
         if (!best) break;
+        // One who never slips draws no chance for it, so that the earlier newcomer's levels can be dealt again.
         const bool slips = habits.slips > 0 && random.Range(0, kHundred) < habits.slips;
         bay.Put(*best->pose, slips ? Slipped(bay, *best, random) : best->at);
         filled += shelf[chosen]->CubeCount();
