@@ -122,7 +122,7 @@ TEST_F(LevelLoading, ItemsThatCannotBePlacedOrLoadedAreSkippedAndTheLevelStillSt
 }
 
 // A newcomer tries to drag what looks like any other item, and nothing answers.
-TEST_F(LevelLoading, APrePlacedItemIsGreyedAndWearsALockAndAShelfItemNeither) {
+TEST_F(LevelLoading, APrePlacedItemIsGreyedStrappedDownAndWearsALockAndAShelfItemNone) {
     ProvideLevel("2_1_2", {Block(1, 1, 1), FixedBlock({1, 1, 1}, {1, 0, 1}), Block(1, 1, 1)});
     Play();
     const Item fixed = ItemAt(1);
@@ -131,7 +131,14 @@ TEST_F(LevelLoading, APrePlacedItemIsGreyedAndWearsALockAndAShelfItemNeither) {
     ASSERT_TRUE(lock);
     EXPECT_NEAR(lock->Position().y, fixed->mr->WorldBounds().max.y, 0.01F);
     EXPECT_LT(fixed->mr->material.color.b, 1);
+    // From the truck's floor over the item's top.
+    const Handle<Object> straps = fixed->GetObject().Find("Straps");
+    ASSERT_TRUE(straps);
+    const Bounds strapped = straps->Get<ModelRenderer>()->WorldBounds();
+    EXPECT_NEAR(strapped.min.y, fixed->GetObject().Position().y - 0.5F, 0.05F);
+    EXPECT_GT(strapped.max.y, fixed->mr->WorldBounds().max.y);
     for (const Item& loose : {ItemAt(0), ItemAt(2)}) {
+        EXPECT_FALSE(loose->GetObject().Find("Straps"));
         EXPECT_FALSE(loose->mr->GetObject().Find("FixedMark"));
         EXPECT_EQ(loose->mr->material.color, Color());
     }

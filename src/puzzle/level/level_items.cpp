@@ -8,6 +8,7 @@
 #include "puzzle/generator/level_generator.hpp"
 #include "puzzle/input/input_manager.hpp"
 #include "puzzle/item/item_data.hpp"
+#include "puzzle/level/fixed_straps.hpp"
 #include "puzzle/level/level_choice.hpp"
 #include "puzzle/level/scene_data.hpp"
 #include "puzzle/screens_port.hpp"
@@ -102,11 +103,26 @@ bool SceneData::PrePlace(ItemData& item, const LevelEntry& entry) {
     return true;
 }
 
-// Its collider is off, so nothing would answer a newcomer who tries to drag it: its look has to say that it stays.
+// Its collider is off, so nothing would answer a newcomer who tries to drag it: its look has to say that it stays,
+// as a load does that is strapped to the floor. The straps throw no shadow, so the hold draws them with its markers.
 void SceneData::MarkFixed(ItemData& item) const {
     for (const auto& renderer : item.GetObject().GetAllInChildren<ModelRenderer>())
         renderer->material.color = renderer->material.color * fixedTint;
-    if (!fixedMark || !item.mr) return;
+    if (!item.mr) return;
+    // The model's box in the item's space, by arithmetic: an item that has yet to grow from scale 0 has no world pose.
+    const Object& mesh = item.mr->GetObject();
+    const Bounds local = item.mr->LocalBounds();
+    Bounds body;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 pick(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+        body.Include(mesh.LocalPosition() + mesh.LocalRotation() * glm::mix(local.min, local.max, pick));
+    }
+    const Handle<Object> straps = Object::Create("Straps", &item.GetObject());
+    straps->Add<ModelRenderer>([&](ModelRenderer& renderer) {
+        renderer.castShadows = false;
+        renderer.SetModel(StrapsModel(item.Offsets(), body));
+    });
+    if (!fixedMark) return;
     const Bounds bounds = item.mr->LocalBounds();
     const Handle<Object> mark = Instantiate(fixedMark, &item.mr->GetObject());
     mark->SetLocalPosition({bounds.Center().x, bounds.max.y, bounds.Center().z});
