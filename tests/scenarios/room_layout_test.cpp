@@ -5,6 +5,7 @@
 #include "screens/home/furniture_place_holder.hpp"
 #include "screens/home/pet_manager.hpp"
 
+#include <array>
 #include <set>
 
 using namespace engine;
@@ -149,6 +150,73 @@ TEST_F(RoomLayout, EveryRoomsCurtainsHangAtAWindowOfItsShell) {
                 }
                 EXPECT_EQ(windows.size(), 2U);
                 ++rooms;
+            }
+            Quit();
+        }
+    }
+    EXPECT_EQ(rooms, 7) << "every room but the garden";
+}
+
+/// What a room's shell fixes to its walls, besides the paper and the trim, and the parameters that place them.
+struct Fixture {
+    const char* place;
+    const char* model;
+    /// The parameter that turns it, or null where the shell turns it by its wall.
+    const char* turn;
+};
+constexpr std::array kFixtures{
+    Fixture{"leftWindow", "Assets/Models/Home/window.model.json", nullptr},
+    Fixture{"rightWindow", "Assets/Models/Home/window.model.json", nullptr},
+    Fixture{"lamp", "Assets/Models/Home/wall-lamp.model.json", "lampTurn"},
+    Fixture{"switch", "Assets/Models/Home/light-switch.model.json", "switchTurn"},
+};
+
+Vec3 VectorOf(const Json& shell, const char* key) {
+    const auto& items = shell.At(key).Items();
+    return {items.at(0).AsFloat(), items.at(1).AsFloat(), items.at(2).AsFloat()};
+}
+
+/// The fixture's box in the room, from its model's box turned and moved as the shell says.
+Bounds FixtureBox(const Json& shell, const Fixture& fixture) {
+    const Handle<Object> probe = Object::Create("Probe");
+    const Bounds own =
+        probe->Add<ModelRenderer>([&](ModelRenderer& renderer) { renderer.SetModel(fixture.model); })->LocalBounds();
+    probe->Destroy();
+    const Vec3 at = VectorOf(shell, fixture.place);
+    const float yaw = fixture.turn ? VectorOf(shell, fixture.turn).y
+                                   : (std::string_view(fixture.place).starts_with("left") ? -90.0F : 0.0F);
+    Bounds box;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 pick(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+        box.Include(at + AngleAxis(yaw, Vec3(0, 1, 0)) * glm::mix(own.min, own.max, pick));
+    }
+    return box;
+}
+
+// The shell's windows, lamp and switch are no pieces, and a piece that stood in them on any of its spots would seem
+// to be built into the wall; only the curtains hang over a window. Its light falls straight out of its window.
+TEST_F(RoomLayout, NoPieceStandsInAWindowLampOrSwitchOfItsShell) {
+    int rooms = 0;
+    for (const int home : {0, 1}) {
+        for (int room = 0; room < 4; ++room) {
+            SCOPED_TRACE(fmt::format("home {}, room {}", home, room));
+            Visit(fmt::format(R"("homeCurrentIndex": {}, "roomCurrentIndex": {})", home, room));
+            const Json& shell = Room().GetObject().Find("Shell")->Get<ModelRenderer>()->ModelArguments();
+            if (shell.Find("leftWindow")) {
+                ++rooms;
+                EXPECT_FLOAT_EQ(VectorOf(shell, "leftLight").z, VectorOf(shell, "leftWindow").z);
+                EXPECT_FLOAT_EQ(VectorOf(shell, "rightLight").x, VectorOf(shell, "rightWindow").x);
+                for (const Fixture& fixture : kFixtures) {
+                    ASSERT_TRUE(shell.Find(fixture.place)) << "the room places its " << fixture.place;
+                    const Bounds box = FixtureBox(shell, fixture);
+                    for (const Handle<Furniture>& piece : Room().furnitures) {
+                        const bool isCurtain = piece->GetObject().name == "Curtains";
+                        if (isCurtain && std::string_view(fixture.model).ends_with("window.model.json")) continue;
+                        for (const Handle<Object>& place : piece->spawnPositions) {
+                            EXPECT_FALSE(Overlap(box, ShapeOn(*place))) << place->name << " in the " << fixture.place;
+                        }
+                    }
+                }
             }
             Quit();
         }
