@@ -9,7 +9,7 @@ using namespace engine;
 namespace {
 
 /// A cargo strap's band, the standing-off of its buckle, and the lift of what lies on the floor.
-constexpr float kWidth = 0.17F;
+constexpr float kWidth = 0.21F;
 constexpr float kThickness = 0.035F;
 constexpr float kLift = 0.005F;
 /// Below this front the buckle sits on the top.
