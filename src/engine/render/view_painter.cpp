@@ -171,8 +171,12 @@ std::optional<Viewport> ViewPainter::Plan(const DrawList& list, const QualityLev
     const bool large = still->changed && static_cast<double>(AreaOf(*still->changed)) >
                                              kLargePart * static_cast<double>(AreaOf(still->area));
     if (!moved && !stirred && !large) still->roughFrames = 0;
-    still->rough = still->replaces && quality.multisampled && !quality.multisampledWhileMoving &&
-                   (moved || stirred || large) && still->roughFrames < kMostRoughFrames;
+    const bool moving = still->replaces && still->roughFrames < kMostRoughFrames;
+    // As its camera moves, every pixel changes, and it is drawn whole at half its size too. A view that stands still
+    // while most of it changes keeps its size: what stands in it would be soft for as long as the rest moves.
+    still->small = moving && !quality.fullSizeWhileMoving && moved;
+    still->rough = still->small ||
+                   (moving && quality.multisampled && !quality.multisampledWhileMoving && (moved || stirred || large));
     if (still->rough) ++still->roughFrames;
     // The kept picture remembers where it was drawn roughly, and the first frame that changes less draws that anew
     // with all its samples, with what changes then.
@@ -199,7 +203,9 @@ void ViewPainter::Paint(const DrawList& list, const QualityLevel& quality, const
         }
         return;
     }
-    if (!quality.multisampled || list.visible.empty()) {
+    if (still != nullptr && still->small && !list.visible.empty()) {
+        PaintSmall(list, quality, target, area);
+    } else if (!quality.multisampled || list.visible.empty()) {
         RunPasses(list, quality, target, area, false);
     } else if (still != nullptr && still->rough) {
         PaintRoughly(list, quality, target, area);
@@ -220,8 +226,12 @@ void ViewPainter::Paint(const DrawList& list, const QualityLevel& quality, const
             still->picture.reset();
         }
         if (still->rough) still->roughPart = area;
-        const std::optional<ShadowMap> shadows = _shadows.Draw(list, quality);
-        still->shadowsFrom = shadows ? std::optional(shadows->worldToMap) : std::nullopt;
+        if (still->small) {
+            still->shadowsFrom = _shadows.WorldToMap(list, quality);
+        } else {
+            const std::optional<ShadowMap> shadows = _shadows.Draw(list, quality);
+            still->shadowsFrom = shadows ? std::optional(shadows->worldToMap) : std::nullopt;
+        }
         still->lively = LivelyBounds(list);
         still->list = list;
     }
@@ -432,6 +442,17 @@ void ViewPainter::PaintRoughly(const DrawList& list, const QualityLevel& quality
     ++_stats.roughViews;
 }
 
+// With one sample a pixel at half the width and height of `area`, stretched over it: a quarter of the pixels to light.
+void ViewPainter::PaintSmall(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
+                             const Viewport& area) {
+    const gpu::Size size = (SizeOf(area) + 1) / 2;
+    const gpu::Target& layer = ScratchTarget(size, Layout::ColorDepth);
+    RunPasses(list, quality, layer, WholeOf(layer), true, std::nullopt, true);
+    layer.StretchTo(target, {area.x, area.y}, SizeOf(area));
+    ++_stats.roughViews;
+    ++_stats.smallViews;
+}
+
 // Replaces the whole target with the list's picture, whose colours are multiplied by their alpha.
 void ViewPainter::PaintAlone(const DrawList& list, const QualityLevel& quality, const gpu::Target& target) {
     if (quality.multisampled) {
@@ -464,9 +485,19 @@ void ViewPainter::PaintMultisampled(const DrawList& list, const QualityLevel& qu
 }
 
 void ViewPainter::RunPasses(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
-                            const Viewport& area, bool wipe, const std::optional<Viewport>& clip) {
+                            const Viewport& area, bool wipe, const std::optional<Viewport>& clip, bool small) {
     BeginPasses();
-    const std::optional<ShadowMap> shadowMap = _shadows.Draw(list, quality);
+    // A picture drawn at half its size has a sun's map of half the size, of its own, so that the map of the view at
+    // its size is kept as it was.
+    std::optional<ShadowMap> shadowMap;
+    if (small) {
+        if (!_smallShadows) _smallShadows.emplace(_stats, _shadows);
+        QualityLevel halved = quality;
+        halved.shadowMapSize /= 2;
+        shadowMap = _smallShadows->Draw(list, halved);
+    } else {
+        shadowMap = _shadows.Draw(list, quality);
+    }
     const ShadowMap* shadows = shadowMap ? &*shadowMap : nullptr;
 
     target.Bind();

@@ -79,6 +79,7 @@ private:
         // many frames have been in a row; and the part of the kept picture that was drawn so, to be drawn anew with all
         // its samples.
         bool rough = false;
+        bool small = false;  // and drawn whole, at half its size (see QualityLevel)
         int roughFrames = 0;
         std::optional<Viewport> roughPart;
     };
@@ -97,17 +98,19 @@ private:
     // Draws the pixels of `rows` with one sample each, for a view that fills the target.
     void PaintRoughly(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
                       const Viewport& rows);
+    void PaintSmall(const DrawList& list, const QualityLevel& quality, const gpu::Target& target, const Viewport& area);
     // Draws the pixels of `rows`, a rectangle of the target, antialiased.
     void PaintMultisampled(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
                            const Viewport& area, const Viewport& rows);
-    // Only the pixels in `clip`, when given, change.
+    // Only the pixels in `clip`, when given, change. A `small` picture is one drawn at half its size.
     void RunPasses(const DrawList& list, const QualityLevel& quality, const gpu::Target& target, const Viewport& area,
-                   bool wipe, const std::optional<Viewport>& clip = std::nullopt);
+                   bool wipe, const std::optional<Viewport>& clip = std::nullopt, bool small = false);
     void Compose(const gpu::Target& picture, const gpu::Target& target, const Viewport& area, Vec4 tint);
     const gpu::Target& ScratchTarget(gpu::Size size, gpu::Target::Layout layout);
 
     RenderStats& _stats;
     ShadowPass _shadows;
+    std::optional<ShadowPass> _smallShadows;  // for views drawn at half their size, made with the first of them
     SurfacePass _surfaces;
     ScreenPass _screen;
     std::optional<ParticlePass> _particles;
