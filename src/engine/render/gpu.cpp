@@ -260,11 +260,4 @@ void Target::CopyTo(const Target& other, Size from, Size to, Size size) const {
     other.BindForReading();
 }
 
-void Target::StretchTo(const Target& other, Size to, Size size) const {
-    other.Bind();
-    BindForReading();
-    glBlitFramebuffer(0, 0, _size.x, _size.y, to.x, to.y, to.x + size.x, to.y + size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    other.BindForReading();
-}
-
 }  // namespace engine::gpu

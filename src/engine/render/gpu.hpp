@@ -148,8 +148,6 @@ public:
     // Copies the colours of the rectangle at `from` into the one of the same size at `to` of `other`, and leaves
     // that bound.
     void CopyTo(const Target& other, Size from, Size to, Size size) const;
-    // Stretches all its colours over the rectangle of `size` at `to` of `other`, filtered, and leaves that bound.
-    void StretchTo(const Target& other, Size to, Size size) const;
 
     Size Dimensions() const { return _size; }
     // Not for a multisampled target.

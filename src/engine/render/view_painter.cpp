@@ -448,7 +448,10 @@ void ViewPainter::PaintSmall(const DrawList& list, const QualityLevel& quality, 
     const gpu::Size size = (SizeOf(area) + 1) / 2;
     const gpu::Target& layer = ScratchTarget(size, Layout::ColorDepth);
     RunPasses(list, quality, layer, WholeOf(layer), true, std::nullopt, true);
-    layer.StretchTo(target, {area.x, area.y}, SizeOf(area));
+    // Drawn rather than copied: the driver builds a copy that stretches when it is first asked for one, in that frame.
+    target.Bind();
+    glViewport(area.x, area.y, area.width, area.height);
+    _screen.DrawPicture(layer.Picture(), Vec4(1));
     ++_stats.roughViews;
     ++_stats.smallViews;
 }
