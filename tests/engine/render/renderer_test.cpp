@@ -173,6 +173,8 @@ TEST_F(RendererTest, ABatchSavesDrawsAndNeverChangesThePicture) {
     const Handle<StaticBatch> batch = yard->Add<StaticBatch>();
     EXPECT_EQ(Draws(), 1);
     yard->SetPosition({100, 0, 0});
+    // The camera moves with the yard: in software that frame is drawn at half its size and laid over, one draw more.
+    EXPECT_EQ(Draws(), Renderer::DrawsInSoftware() ? 2 : 1);
     EXPECT_EQ(Draws(), 1);
 
     Service<Quality>().SetLevel(2);
