@@ -412,6 +412,7 @@ void ViewPainter::EndFrame(bool painted) {
         // all of them back.
         constexpr int kIdleFrames = 30;
         std::erase_if(_scratch, [](Scratch& entry) { return ++entry.idle > kIdleFrames; });
+        if (_smallShadows && ++_smallShadowsIdle > kIdleFrames) _smallShadows.reset();
     }
     DropUnused(_kept);
     DropUnused(_still);
@@ -495,6 +496,7 @@ void ViewPainter::RunPasses(const DrawList& list, const QualityLevel& quality, c
     std::optional<ShadowMap> shadowMap;
     if (small) {
         if (!_smallShadows) _smallShadows.emplace(_stats, _shadows);
+        _smallShadowsIdle = -1;
         QualityLevel halved = quality;
         halved.shadowMapSize /= 2;
         shadowMap = _smallShadows->Draw(list, halved);

@@ -110,7 +110,9 @@ private:
 
     RenderStats& _stats;
     ShadowPass _shadows;
-    std::optional<ShadowPass> _smallShadows;  // for views drawn at half their size, made with the first of them
+    // For views drawn at half their size, made with the first of them and let go as the scratch targets are.
+    std::optional<ShadowPass> _smallShadows;
+    int _smallShadowsIdle = 0;
     SurfacePass _surfaces;
     ScreenPass _screen;
     std::optional<ParticlePass> _particles;
