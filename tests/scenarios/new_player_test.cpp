@@ -154,6 +154,7 @@ protected:
         // Once a booster or the saw has changed the items, the solution may no longer fit above them. What is left
         // then goes in by hand or by auto-fit, and what ends up over the roof comes out with the eraser.
         bool isOffTheSolution = false;
+        bool isRestarted = false;
         std::vector<Item> tried;
         for (int move = 0; Find<MainUi>()->IsPlaying(); ++move) {
             ASSERT_LT(move, 80) << "the level does not end";
@@ -162,6 +163,13 @@ protected:
                 try {
                     if (Hand().Solve(1) == 1) continue;
                 } catch (const std::runtime_error&) {
+                    // Before the auto-fit opens, a level that the crunch has taken off its solution starts again.
+                    if (!isRestarted && !FindControl(kBoosterButtons[1])) {
+                        Click("UIGameManager.OnClickRestart");
+                        Wait(1);
+                        isRestarted = true;
+                        continue;
+                    }
                     isOffTheSolution = true;
                     continue;
                 }

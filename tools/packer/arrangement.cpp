@@ -20,6 +20,10 @@ constexpr int kFreeCellsPerLargestItem = 3;
 // Pairs in and out of solving order may differ by one in this many of all pairs.
 constexpr int kOrderSlack = 4;
 constexpr int kMostFixedCubes = 6;
+// An item's bulk on the shelf is its cubes and so many for each layer of its height; the noise keeps near equals
+// in any order.
+constexpr int kBulkPerLayer = 2;
+constexpr int kBulkNoise = 2;
 
 // A level entry can turn a fixed item once at most. Standing flush on the bare floor, it can be loaded first.
 bool CanBeFixed(const Placement& placement, Cell truck) {
@@ -91,6 +95,21 @@ std::vector<int> SolvingOrder(const Level& level) {
     return order;
 }
 
+// The testers took the item at the front of the shelf each time, and lost where the tall and large ones came last
+// and fitted nowhere. So the bulkier an item, the nearer the front it tends to stand, which the solving order, from
+// the cab to the doors, does not follow.
+void PutBulkyFirst(Level& level, engine::Random& random) {
+    if (std::ssize(level.shelf) < kProperShelf) return;
+    std::vector<std::pair<int, Placement>> ranked;
+    for (const Placement& placement : level.shelf) {
+        const Item& item = *placement.item;
+        const int bulk = item.CubeCount() + kBulkPerLayer * item.poses.front().size.y;
+        ranked.emplace_back(random.Range(0, kBulkNoise + 1) - bulk, placement);
+    }
+    std::ranges::stable_sort(ranked, {}, &std::pair<int, Placement>::first);
+    std::ranges::transform(ranked, level.shelf.begin(), &std::pair<int, Placement>::second);
+}
+
 // Read from either end, the shelf must say little about what goes in first.
 bool HidesSolution(const std::vector<int>& solution) {
     if (std::ssize(solution) < kProperShelf) return true;
@@ -110,6 +129,7 @@ bool HidesSolution(const std::vector<int>& solution) {
 std::optional<Level> Arrange(const Plan& plan, std::vector<Placement> load, engine::Random& random) {
     random.Shuffle(load);
     Level level = Deal(plan, load);
+    PutBulkyFirst(level, random);
     if (!MeetsPlan(level) || !IsWellMixed(level)) return std::nullopt;
     if (plan.id == 1 && !SuitsTheHints(level)) return std::nullopt;
 

@@ -129,8 +129,12 @@ void Play(Driver& driver, Arguments& arguments, Json&) {
     while (!clock.HasReached(end, TimeKind::Real)) monkey.Act();
 }
 
+// What the monkey does when it heads for a level, once, so that a script can walk a player from job to job.
+void Onwards(Driver& driver, Arguments&, Json&) { StepTowardsALevel(driver); }
+
 constexpr Command kCommands[] = {
     {"monkey", "S", "S seconds of seeded taps, drags, Escape presses, pauses, ad outcomes and packing", Play},
+    {"onwards", "", "one tap towards the next level, or Escape where nothing leads there", Onwards},
 };
 
 }  // namespace

@@ -432,14 +432,12 @@ void ViewPainter::Ready(const DrawList& list, const QualityLevel& quality) {
     if ((preparing || !list.particles.empty()) && !_particles) _particles.emplace(_stats);
 }
 
-// One sample a pixel, in a target with depth of its own, copied to the target.
+// One sample a pixel, into the target's own picture with a depth of its own: a layer of its size, copied to it, would
+// hold its colours twice, beside the bands of samples.
 void ViewPainter::PaintRoughly(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
                                const Viewport& rows) {
-    const gpu::Target& layer = ScratchTarget(target.Dimensions(), Layout::ColorDepth);
     const bool whole = rows == WholeOf(target);
-    RunPasses(list, quality, layer, WholeOf(target), true, whole ? std::nullopt : std::optional(rows));
-    const gpu::Size corner{rows.x, rows.y};
-    layer.CopyTo(target, corner, corner, SizeOf(rows));
+    RunPasses(list, quality, DepthFor(target), WholeOf(target), true, whole ? std::nullopt : std::optional(rows));
     ++_stats.roughViews;
 }
 
@@ -544,9 +542,20 @@ void ViewPainter::Compose(const gpu::Target& picture, const gpu::Target& target,
 }
 
 const gpu::Target& ViewPainter::ScratchTarget(gpu::Size size, Layout layout) {
-    auto found = std::ranges::find_if(
-        _scratch, [&](const Scratch& entry) { return entry.layout == layout && entry.target.Dimensions() == size; });
+    auto found = std::ranges::find_if(_scratch, [&](const Scratch& entry) {
+        return entry.into == 0 && entry.layout == layout && entry.target.Dimensions() == size;
+    });
     if (found == _scratch.end()) found = _scratch.insert(_scratch.end(), {gpu::Target(size, layout), layout});
+    found->idle = -1;
+    return found->target;
+}
+
+const gpu::Target& ViewPainter::DepthFor(const gpu::Target& target) {
+    auto found = std::ranges::find_if(_scratch, [&](const Scratch& entry) { return entry.into == target.Serial(); });
+    if (found == _scratch.end()) {
+        found =
+            _scratch.insert(_scratch.end(), {gpu::Target(target.Picture()), Layout::ColorDepth, 0, target.Serial()});
+    }
     found->idle = -1;
     return found->target;
 }

@@ -52,6 +52,7 @@ private:
         gpu::Target target;
         gpu::Target::Layout layout;
         int idle = 0;  // frames painted since it was last used
+        int into = 0;  // the serial of the target into whose picture it draws, if not into its own
     };
     struct Kept {
         gpu::Target target;
@@ -107,6 +108,8 @@ private:
                    bool wipe, const std::optional<Viewport>& clip = std::nullopt, bool small = false);
     void Compose(const gpu::Target& picture, const gpu::Target& target, const Viewport& area, Vec4 tint);
     const gpu::Target& ScratchTarget(gpu::Size size, gpu::Target::Layout layout);
+    // A depth and stencil for drawing into the target's picture.
+    const gpu::Target& DepthFor(const gpu::Target& target);
 
     RenderStats& _stats;
     ShadowPass _shadows;

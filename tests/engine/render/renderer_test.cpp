@@ -187,6 +187,26 @@ TEST_F(RendererTest, ABatchSavesDrawsAndNeverChangesThePicture) {
                  [&] { box->GetObject().layer = 3; }, [&] { box->GetObject().SetActive(false); }});
 }
 
+// The surface pass keeps only the indices of a batch's merged surface once it has uploaded it; another renderer, made
+// beside it or after it, has none of what it uploaded.
+TEST_F(RendererTest, ABatchIsDrawnAsBeforeByAnotherRenderer) {
+    yard->Add<StaticBatch>();
+    for (const int level : {0, 4}) {
+        SCOPED_TRACE(level);
+        Service<Quality>().SetLevel(level);
+        const Pixels before = Shot();
+        {
+            Renderer beside;
+            EXPECT_TRUE(beside.Screenshot(kSize).rgba == before.rgba);
+            EXPECT_TRUE(Shot().rgba == before.rgba);
+        }
+        EXPECT_TRUE(Shot().rgba == before.rgba);
+        Service<Renderer>().Forget();
+        EXPECT_TRUE(Shot().rgba == before.rgba);
+        EXPECT_THAT(At(kBoxTop), IsAbout(kRed));
+    }
+}
+
 TEST_F(RendererTest, ABatchDrawsOnlyTheModelsThatHaveComeIntoView) {
     // A second box beside the view, in the same square of the batch.
     const Handle<Object> aside = Instantiate(Handle(&box->GetObject()), yard.Get());
