@@ -100,7 +100,7 @@ TEST_F(PartialRedraw, EachMomentDrawnInPartIsTheFrameDrawnWhole) {
         Compare(3.5, "the auto-fit flies in and lands");
         EXPECT_TRUE(fitted->isCheLi);
         EXPECT_GT(_partial, 10) << "frames are drawn in part";
-        EXPECT_EQ(_rough > 0, quality == 4 && Renderer::DrawsInSoftware()) << "the slide and the flight are rough";
+        EXPECT_EQ(_rough > 0, Renderer::DrawsInSoftware()) << "the slide and the flight are rough";
         Quit();
     }
 }

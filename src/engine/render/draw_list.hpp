@@ -19,6 +19,9 @@ struct DrawItem {
     Material material;
     bool receivesShadows = true;
     bool convex = false;
+    // Its mesh is read on the processor only to be uploaded, as a static batch's merged surface is, and was made
+    // mutable: the surface pass sorts it in place and lets its vertices go once it has them on the GPU.
+    bool uploadOnly = false;
 
     bool operator==(const DrawItem& other) const {
         return mesh == other.mesh && pose == other.pose && material == other.material &&

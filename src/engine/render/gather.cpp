@@ -127,6 +127,7 @@ public:
                 if (_frustum.Touches(item.bounds)) {
                     chunk.Take([&](const Bounds& bounds) { return _frustum.Touches(bounds.Transformed(pose)); });
                     item.mesh = chunk.MeshAt(_detail);
+                    item.uploadOnly = true;
                     if (item.mesh->TriangleCount() > 0) _list.visible.push_back(item);
                 }
                 if (_shadows && _reach->Touches(item.bounds)) AddCaster(_list, chunk.MeshAt(Detail::Shadow), item);

@@ -210,8 +210,7 @@ void Texture::Bind(int unit) const {
     glBindTexture(GL_TEXTURE_2D, _name.Id());
 }
 
-Target::Target(Size size, Layout layout) : _size(size) {
-    ++tally->targetsMade;
+Target::Target(Size size, Layout layout) : _size(size), _serial(++tally->targetsMade) {
     if (compiler->linked) ++tally->targetsBesideCompiler;
     Bind();
     if (layout == Layout::Multisampled) {
@@ -224,9 +223,21 @@ Target::Target(Size size, Layout layout) : _size(size) {
                                _picture->Id(), 0);
     }
     if (layout == Layout::ColorDepth) AttachRenderbuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, 0);
+    Check();
+}
+
+Target::Target(const Texture& picture) : _size(picture.Dimensions()), _serial(++tally->targetsMade) {
+    if (compiler->linked) ++tally->targetsBesideCompiler;
+    Bind();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.Id(), 0);
+    AttachRenderbuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, 0);
+    Check();
+}
+
+void Target::Check() const {
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        throw std::runtime_error("The graphics driver cannot draw a picture of " + std::to_string(size.x) + "x" +
-                                 std::to_string(size.y));
+        throw std::runtime_error("The graphics driver cannot draw a picture of " + std::to_string(_size.x) + "x" +
+                                 std::to_string(_size.y));
     }
 }
 

@@ -139,6 +139,8 @@ public:
     };
 
     Target(Size size, Layout layout);
+    // Draws into `picture`, which must outlive it, with a depth and stencil of its own, as a ColorDepth target would.
+    explicit Target(const Texture& picture);
 
     // Also sets the viewport to the whole target.
     void Bind() const;
@@ -150,14 +152,18 @@ public:
     void CopyTo(const Target& other, Size from, Size to, Size size) const;
 
     Size Dimensions() const { return _size; }
-    // Not for a multisampled target.
+    // Not for a multisampled target, nor for one that draws into another's picture.
     const Texture& Picture() const { return *_picture; }
+    // Tells apart the targets of a run, as their names cannot: the driver gives a freed name to the next.
+    int Serial() const { return _serial; }
 
 private:
     void AttachRenderbuffer(unsigned attachment, unsigned format, int samples);
+    void Check() const;
 
     Name _name{Kind::Framebuffer};
     Size _size;
+    int _serial;
     std::optional<Texture> _picture;
     std::vector<Name> _renderbuffers;
 };

@@ -16,6 +16,10 @@ struct QualityLevel {
     // that changes less has all of them wherever they were left out, so a view that has stopped shows the very picture
     // that it would have.
     bool multisampledWhileMoving = true;
+    // Whether a view whose camera moves has all its pixels. In software it is drawn whole at half its width and
+    // height with one sample a pixel, and stretched: every pixel changes, and the picture is seen for a frame. The
+    // first frame after it from where the camera stopped is drawn whole at its size.
+    bool fullSizeWhileMoving = true;
 
     bool operator==(const QualityLevel&) const = default;
 };

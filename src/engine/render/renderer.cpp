@@ -94,6 +94,7 @@ bool Renderer::DrawFrame(gpu::Size size) {
     const bool software = DrawsInSoftware();
     level.softShadows = level.softShadows && !software;
     level.multisampledWhileMoving = !software;
+    level.fullSizeWhileMoving = !software;
     return Draw(glm::max(gpu::Size(Vec2(size) * quality.ResolutionFactor()), 1), level, false);
 }
 

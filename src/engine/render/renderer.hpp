@@ -46,7 +46,8 @@ public:
 struct RenderStats {
     int draws = 0;
     int triangles = 0;
-    int roughViews = 0;  // drawn whole with one sample a pixel as they moved (see QualityLevel)
+    int roughViews = 0;  // drawn whole or in part with one sample a pixel as they moved (see QualityLevel)
+    int smallViews = 0;  // of those, drawn whole at half their size
 
     void Count(std::size_t drawnTriangles) {
         ++draws;

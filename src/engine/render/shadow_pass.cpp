@@ -76,8 +76,17 @@ ShadowReach::ShadowReach(const DrawList& list)
 
 bool ShadowReach::Touches(const Bounds& caster) const { return Shades(caster.Transformed(_worldToSun), _stretch); }
 
-std::optional<ShadowMap> ShadowPass::Draw(const DrawList& list, const QualityLevel& quality) {
-    if (quality.shadowMapSize == 0 || list.light.shadowDistance <= 0) return std::nullopt;
+namespace {
+
+// Where the map lies for a view, and the casters that it holds.
+struct Placing {
+    std::vector<Caster> casters;
+    Bounds area;  // in the sun's space
+    Mat4 worldToClip;
+};
+
+std::optional<Placing> PlaceFor(const DrawList& list, int size) {
+    if (size == 0 || list.light.shadowDistance <= 0) return std::nullopt;
     Bounds receivers;
     for (const DrawItem& item : list.visible) {
         if (item.receivesShadows) receivers.Include(item.bounds);
@@ -86,31 +95,45 @@ std::optional<ShadowMap> ShadowPass::Draw(const DrawList& list, const QualityLev
 
     const Mat4 worldToSun = WorldToSun(list.light);
     const Bounds stretch = ViewedStretch(list, receivers.min.y, receivers.max.y, worldToSun);
-    std::vector<Caster> casters;
-    Bounds area;
+    Placing placing;
+    Bounds& area = placing.area;
     for (const Caster& caster : list.casters) {
         const Bounds inSun = caster.bounds.Transformed(worldToSun);
         if (!Shades(inSun, stretch)) continue;
-        casters.push_back(caster);
+        placing.casters.push_back(caster);
         area.Include(inSun);
     }
-    if (casters.empty()) return std::nullopt;
+    if (placing.casters.empty()) return std::nullopt;
     area.min = Vec3(glm::max(Vec2(area.min), Vec2(stretch.min)), area.min.z);
     area.max = Vec3(glm::min(Vec2(area.max), Vec2(stretch.max)), stretch.max.z);
-
-    const int size = quality.shadowMapSize;
     area = Steadied(area, size);
-    const Mat4 worldToClip =
+    placing.worldToClip =
         glm::orthoLH_NO(area.min.x, area.max.x, area.min.y, area.max.y, area.min.z, area.max.z) * worldToSun;
-    const bool same = std::ranges::equal(casters, _painted, {}, {}, &Painted::caster);
-    if (!_target || _target->Dimensions().x != size || worldToClip != _paintedFrom || !same) {
-        Paint(std::move(casters), worldToClip, size);
+    return placing;
+}
+
+Mat4 ClipToMap() { return glm::scale(glm::translate(Mat4(1), Vec3(0.5F)), Vec3(0.5F)); }
+
+}  // namespace
+
+std::optional<ShadowMap> ShadowPass::Draw(const DrawList& list, const QualityLevel& quality) {
+    const int size = quality.shadowMapSize;
+    std::optional<Placing> placing = PlaceFor(list, size);
+    if (!placing) return std::nullopt;
+    const bool same = std::ranges::equal(placing->casters, _painted, {}, {}, &Painted::caster);
+    if (!_target || _target->Dimensions().x != size || placing->worldToClip != _paintedFrom || !same) {
+        Paint(std::move(placing->casters), placing->worldToClip, size);
     }
-    const Mat4 clipToMap = glm::scale(glm::translate(Mat4(1), Vec3(0.5F)), Vec3(0.5F));
+    const Bounds& area = placing->area;
     return ShadowMap{.depth = &_target->Picture(),
-                     .worldToMap = clipToMap * worldToClip,
+                     .worldToMap = ClipToMap() * placing->worldToClip,
                      .texelInWorld = std::max(area.Size().x, area.Size().y) / static_cast<float>(size),
                      .taps = TapsAt(quality)};
+}
+
+std::optional<Mat4> ShadowPass::WorldToMap(const DrawList& list, const QualityLevel& quality) {
+    const std::optional<Placing> placing = PlaceFor(list, quality.shadowMapSize);
+    return placing ? std::optional(ClipToMap() * placing->worldToClip) : std::nullopt;
 }
 
 int ShadowPass::TapsAt(const QualityLevel& quality) { return quality.softShadows ? 4 : 1; }
@@ -118,12 +141,12 @@ int ShadowPass::TapsAt(const QualityLevel& quality) { return quality.softShadows
 int ShadowPass::Ready(const DrawList& list, const QualityLevel& quality) {
     if (quality.shadowMapSize == 0 || list.light.shadowDistance <= 0) return 0;
     if (std::ranges::none_of(list.visible, &DrawItem::receivesShadows)) return 0;
-    if (!_program) _program.emplace(kVertex, kFragment);
+    if (!*_program) _program->emplace(kVertex, kFragment);
     return TapsAt(quality);
 }
 
 void ShadowPass::Paint(std::vector<Caster> casters, const Mat4& worldToClip, int size) {
-    if (!_program) _program.emplace(kVertex, kFragment);
+    if (!*_program) _program->emplace(kVertex, kFragment);
     if (!_geometry) _geometry = gpu::Geometry(sizeof(Vec3), {{3, 0}});
     const bool anew = !_target || _target->Dimensions().x != size || worldToClip != _paintedFrom;
     if (!_target || _target->Dimensions().x != size) _target.emplace(gpu::Size(size), gpu::Target::Layout::Shadow);
@@ -191,7 +214,7 @@ void ShadowPass::Paint(std::vector<Caster> casters, const Mat4& worldToClip, int
         glClear(GL_DEPTH_BUFFER_BIT);
     }
     glFrontFace(GL_CW);
-    _program->Use();
+    (*_program)->Use();
     _geometry->Draw(0, _indices.size());
     _stats.Count(_indices.size() / 3);
     glDisable(GL_SCISSOR_TEST);

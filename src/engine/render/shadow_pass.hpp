@@ -3,6 +3,7 @@
 #include "engine/render/draw_list.hpp"
 #include "engine/render/gpu.hpp"
 
+#include <memory>
 #include <optional>
 
 namespace engine {
@@ -37,9 +38,13 @@ private:
 class ShadowPass {
 public:
     explicit ShadowPass(RenderStats& stats) : _stats(stats) {}
+    // Another map, which shares the other's program: linked before the frame, it needs no compiler during it.
+    ShadowPass(RenderStats& stats, const ShadowPass& sharing) : _stats(stats), _program(sharing._program) {}
 
     // Nothing when no shadow falls into the view. Leaves another target bound.
     std::optional<ShadowMap> Draw(const DrawList& list, const QualityLevel& quality);
+    // Where Draw would lay the map, without drawing it.
+    std::optional<Mat4> WorldToMap(const DrawList& list, const QualityLevel& quality);
     // Before the frame: links the program of the map, when the list's receivers may be given one, and answers the
     // taps that the map would have, 0 for none. The casters are not asked: a map that no shadow falls on is rare.
     int Ready(const DrawList& list, const QualityLevel& quality);
@@ -58,7 +63,7 @@ private:
 
     RenderStats& _stats;
     std::optional<gpu::Target> _target;
-    std::optional<gpu::Program> _program;
+    std::shared_ptr<std::optional<gpu::Program>> _program = std::make_shared<std::optional<gpu::Program>>();
     std::optional<gpu::Geometry> _geometry;
     std::vector<Painted> _painted;
     Mat4 _paintedFrom{0};

@@ -1,5 +1,6 @@
 #include "engine/render/static_batch.hpp"
 
+#include "engine/render/surface_pass.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/roster.hpp"
 
@@ -41,6 +42,10 @@ void StaticBatch::OnDisable() {
 std::vector<StaticBatch::Chunk>& StaticBatch::CurrentChunks() {
     if (!std::exchange(_merged, true)) {
         VisitModels(GetObject(), [this](ModelRenderer& renderer, const Mat4& pose) { Admit(renderer, pose); });
+    }
+    // A pass made or ended: the surfaces that one has emptied cannot be drawn by another.
+    if (const int passes = SurfacePass::Changes(); std::exchange(_passes, passes) != passes) {
+        for (Chunk& chunk : _chunks) chunk.ForgetSurfaces();
     }
     for (Chunk& chunk : _chunks) {
         const auto dropped = std::erase_if(chunk.members, [&](const Member& member) {
@@ -87,7 +92,10 @@ void StaticBatch::Chunk::Take(FunctionRef<bool(const Bounds&)> inView) {
     for (Member& member : members) {
         if (!member.seen && inView(member.bounds)) more = member.seen = true;
     }
-    if (!more) return;
+    if (more) ForgetSurfaces();
+}
+
+void StaticBatch::Chunk::ForgetSurfaces() {
     for (const Detail surface : {Detail::Fine, Detail::Coarse}) meshes.at(static_cast<std::size_t>(surface)).reset();
 }
 
@@ -114,7 +122,8 @@ const std::shared_ptr<const Mesh>& StaticBatch::Chunk::MeshAt(Detail detail) {
     for (const Member* member : merging) {
         merged.Append(*member->model->MeshAt(detail), member->pose, ToVec4(member->material.color));
     }
-    return kept = std::make_shared<const Mesh>(std::move(merged));
+    // Mutable, as the surface pass empties a merged surface once it has uploaded it (see DrawItem::uploadOnly).
+    return kept = std::make_shared<Mesh>(std::move(merged));
 }
 
 }  // namespace engine

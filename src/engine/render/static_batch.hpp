@@ -39,6 +39,8 @@ private:
         // surface anew when one has: a chunk's square may reach far beyond the view, and what it merges is drawn whole.
         void Take(FunctionRef<bool(const Bounds&)> inView);
         const std::shared_ptr<const Mesh>& MeshAt(Detail detail);
+        // The surfaces are merged again when next asked for; the shadow's mesh, read on the processor, is kept.
+        void ForgetSurfaces();
 
         Int3 square;
         int layer;
@@ -57,6 +59,7 @@ private:
 
     std::vector<Chunk> _chunks;
     bool _merged = false;
+    int _passes = 0;  // SurfacePass::Changes when the surfaces were last merged
 };
 
 }  // namespace engine

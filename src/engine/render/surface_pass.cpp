@@ -35,6 +35,12 @@ struct Expected {
     bool preparing = false;  // during a fade to their scene
 };
 RunLocal<Expected> expected;
+// The passes of the run.
+struct Passes {
+    int living = 0;
+    int changes = 0;  // made or ended
+};
+RunLocal<Passes> passes;
 
 Vec3 Rgb(Color color) { return ToVec4(color); }
 
@@ -131,6 +137,18 @@ void WriteColor(bool write) {
 }
 
 }  // namespace
+
+SurfacePass::SurfacePass(RenderStats& stats) : _stats(stats) {
+    ++passes->living;
+    ++passes->changes;
+}
+
+SurfacePass::~SurfacePass() {
+    --passes->living;
+    ++passes->changes;
+}
+
+int SurfacePass::Changes() { return passes->changes; }
 
 void SurfacePass::DrawOpaque(const DrawList& list, const ShadowMap* shadows) {
     const auto opaque = [](const DrawItem& item) { return !item.material.IsSeeThrough(); };
@@ -270,11 +288,16 @@ gpu::Program& SurfacePass::ProgramFor(Look look, bool flat, int shadowTaps) {
 void SurfacePass::Draw(const DrawItem& item, Range range, const DrawList& list, const ShadowMap* shadows) {
     Uploaded& uploaded = Find(item.mesh);
     if (!uploaded.surface) {
-        Mesh sorted = *item.mesh;
+        // A batch's merged surface, megabytes in a street, is sorted in place and then holds only its indices, which
+        // tell what to draw; any other mesh is shared with the models and read again, so a copy is sorted.
+        const bool emptied = item.uploadOnly && passes->living == 1;
+        std::optional<Mesh> copy;
+        Mesh& sorted = emptied ? const_cast<Mesh&>(*item.mesh) : copy.emplace(*item.mesh);
         uploaded.curvedIndices = PutFlatLast(sorted);
         uploaded.surface = Upload(sorted);
-        uploaded.extent = item.mesh->Extent();
+        uploaded.extent = sorted.Extent();
         uploaded.pieces = Pieces(sorted);
+        if (emptied) std::vector<Vertex>().swap(sorted.vertices);
     }
     const Mat4 toClip = list.view.WorldToClip() * item.pose;
     if (Unseen(uploaded.extent, toClip)) return;

@@ -17,7 +17,15 @@ struct ShadowMap;
 // Draws the models of a draw list into the bound target. It keeps each mesh on the GPU while the mesh lives.
 class SurfacePass {
 public:
-    explicit SurfacePass(RenderStats& stats) : _stats(stats) {}
+    explicit SurfacePass(RenderStats& stats);
+    ~SurfacePass();
+    SurfacePass(const SurfacePass&) = delete;
+    SurfacePass& operator=(const SurfacePass&) = delete;
+
+    // Counts the passes made and ended in the run. A pass empties what it uploads of a static batch's merged surface
+    // (see DrawItem::uploadOnly) only while it is the one pass, and a batch merges its surfaces anew whenever the
+    // count changes: the surfaces that a pass has emptied are lost with it, and another pass could not draw them.
+    static int Changes();
 
     // `shadows` may be null.
     void DrawOpaque(const DrawList& list, const ShadowMap* shadows);

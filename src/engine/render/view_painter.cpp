@@ -171,8 +171,12 @@ std::optional<Viewport> ViewPainter::Plan(const DrawList& list, const QualityLev
     const bool large = still->changed && static_cast<double>(AreaOf(*still->changed)) >
                                              kLargePart * static_cast<double>(AreaOf(still->area));
     if (!moved && !stirred && !large) still->roughFrames = 0;
-    still->rough = still->replaces && quality.multisampled && !quality.multisampledWhileMoving &&
-                   (moved || stirred || large) && still->roughFrames < kMostRoughFrames;
+    const bool moving = still->replaces && still->roughFrames < kMostRoughFrames;
+    // As its camera moves, every pixel changes, and it is drawn whole at half its size too. A view that stands still
+    // while most of it changes keeps its size: what stands in it would be soft for as long as the rest moves.
+    still->small = moving && !quality.fullSizeWhileMoving && moved;
+    still->rough = still->small ||
+                   (moving && quality.multisampled && !quality.multisampledWhileMoving && (moved || stirred || large));
     if (still->rough) ++still->roughFrames;
     // The kept picture remembers where it was drawn roughly, and the first frame that changes less draws that anew
     // with all its samples, with what changes then.
@@ -199,7 +203,9 @@ void ViewPainter::Paint(const DrawList& list, const QualityLevel& quality, const
         }
         return;
     }
-    if (!quality.multisampled || list.visible.empty()) {
+    if (still != nullptr && still->small && !list.visible.empty()) {
+        PaintSmall(list, quality, target, area);
+    } else if (!quality.multisampled || list.visible.empty()) {
         RunPasses(list, quality, target, area, false);
     } else if (still != nullptr && still->rough) {
         PaintRoughly(list, quality, target, area);
@@ -220,8 +226,12 @@ void ViewPainter::Paint(const DrawList& list, const QualityLevel& quality, const
             still->picture.reset();
         }
         if (still->rough) still->roughPart = area;
-        const std::optional<ShadowMap> shadows = _shadows.Draw(list, quality);
-        still->shadowsFrom = shadows ? std::optional(shadows->worldToMap) : std::nullopt;
+        if (still->small) {
+            still->shadowsFrom = _shadows.WorldToMap(list, quality);
+        } else {
+            const std::optional<ShadowMap> shadows = _shadows.Draw(list, quality);
+            still->shadowsFrom = shadows ? std::optional(shadows->worldToMap) : std::nullopt;
+        }
         still->lively = LivelyBounds(list);
         still->list = list;
     }
@@ -402,6 +412,7 @@ void ViewPainter::EndFrame(bool painted) {
         // all of them back.
         constexpr int kIdleFrames = 30;
         std::erase_if(_scratch, [](Scratch& entry) { return ++entry.idle > kIdleFrames; });
+        if (_smallShadows && ++_smallShadowsIdle > kIdleFrames) _smallShadows.reset();
     }
     DropUnused(_kept);
     DropUnused(_still);
@@ -421,15 +432,27 @@ void ViewPainter::Ready(const DrawList& list, const QualityLevel& quality) {
     if ((preparing || !list.particles.empty()) && !_particles) _particles.emplace(_stats);
 }
 
-// One sample a pixel, in a target with depth of its own, copied to the target.
+// One sample a pixel, into the target's own picture with a depth of its own: a layer of its size, copied to it, would
+// hold its colours twice, beside the bands of samples.
 void ViewPainter::PaintRoughly(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
                                const Viewport& rows) {
-    const gpu::Target& layer = ScratchTarget(target.Dimensions(), Layout::ColorDepth);
     const bool whole = rows == WholeOf(target);
-    RunPasses(list, quality, layer, WholeOf(target), true, whole ? std::nullopt : std::optional(rows));
-    const gpu::Size corner{rows.x, rows.y};
-    layer.CopyTo(target, corner, corner, SizeOf(rows));
+    RunPasses(list, quality, DepthFor(target), WholeOf(target), true, whole ? std::nullopt : std::optional(rows));
     ++_stats.roughViews;
+}
+
+// With one sample a pixel at half the width and height of `area`, stretched over it: a quarter of the pixels to light.
+void ViewPainter::PaintSmall(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
+                             const Viewport& area) {
+    const gpu::Size size = (SizeOf(area) + 1) / 2;
+    const gpu::Target& layer = ScratchTarget(size, Layout::ColorDepth);
+    RunPasses(list, quality, layer, WholeOf(layer), true, std::nullopt, true);
+    // Drawn rather than copied: the driver builds a copy that stretches when it is first asked for one, in that frame.
+    target.Bind();
+    glViewport(area.x, area.y, area.width, area.height);
+    _screen.DrawPicture(layer.Picture(), Vec4(1));
+    ++_stats.roughViews;
+    ++_stats.smallViews;
 }
 
 // Replaces the whole target with the list's picture, whose colours are multiplied by their alpha.
@@ -464,9 +487,20 @@ void ViewPainter::PaintMultisampled(const DrawList& list, const QualityLevel& qu
 }
 
 void ViewPainter::RunPasses(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
-                            const Viewport& area, bool wipe, const std::optional<Viewport>& clip) {
+                            const Viewport& area, bool wipe, const std::optional<Viewport>& clip, bool small) {
     BeginPasses();
-    const std::optional<ShadowMap> shadowMap = _shadows.Draw(list, quality);
+    // A picture drawn at half its size has a sun's map of half the size, of its own, so that the map of the view at
+    // its size is kept as it was.
+    std::optional<ShadowMap> shadowMap;
+    if (small) {
+        if (!_smallShadows) _smallShadows.emplace(_stats, _shadows);
+        _smallShadowsIdle = -1;
+        QualityLevel halved = quality;
+        halved.shadowMapSize /= 2;
+        shadowMap = _smallShadows->Draw(list, halved);
+    } else {
+        shadowMap = _shadows.Draw(list, quality);
+    }
     const ShadowMap* shadows = shadowMap ? &*shadowMap : nullptr;
 
     target.Bind();
@@ -508,9 +542,20 @@ void ViewPainter::Compose(const gpu::Target& picture, const gpu::Target& target,
 }
 
 const gpu::Target& ViewPainter::ScratchTarget(gpu::Size size, Layout layout) {
-    auto found = std::ranges::find_if(
-        _scratch, [&](const Scratch& entry) { return entry.layout == layout && entry.target.Dimensions() == size; });
+    auto found = std::ranges::find_if(_scratch, [&](const Scratch& entry) {
+        return entry.into == 0 && entry.layout == layout && entry.target.Dimensions() == size;
+    });
     if (found == _scratch.end()) found = _scratch.insert(_scratch.end(), {gpu::Target(size, layout), layout});
+    found->idle = -1;
+    return found->target;
+}
+
+const gpu::Target& ViewPainter::DepthFor(const gpu::Target& target) {
+    auto found = std::ranges::find_if(_scratch, [&](const Scratch& entry) { return entry.into == target.Serial(); });
+    if (found == _scratch.end()) {
+        found =
+            _scratch.insert(_scratch.end(), {gpu::Target(target.Picture()), Layout::ColorDepth, 0, target.Serial()});
+    }
     found->idle = -1;
     return found->target;
 }

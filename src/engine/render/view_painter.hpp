@@ -52,6 +52,7 @@ private:
         gpu::Target target;
         gpu::Target::Layout layout;
         int idle = 0;  // frames painted since it was last used
+        int into = 0;  // the serial of the target into whose picture it draws, if not into its own
     };
     struct Kept {
         gpu::Target target;
@@ -79,6 +80,7 @@ private:
         // many frames have been in a row; and the part of the kept picture that was drawn so, to be drawn anew with all
         // its samples.
         bool rough = false;
+        bool small = false;  // and drawn whole, at half its size (see QualityLevel)
         int roughFrames = 0;
         std::optional<Viewport> roughPart;
     };
@@ -97,17 +99,23 @@ private:
     // Draws the pixels of `rows` with one sample each, for a view that fills the target.
     void PaintRoughly(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
                       const Viewport& rows);
+    void PaintSmall(const DrawList& list, const QualityLevel& quality, const gpu::Target& target, const Viewport& area);
     // Draws the pixels of `rows`, a rectangle of the target, antialiased.
     void PaintMultisampled(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
                            const Viewport& area, const Viewport& rows);
-    // Only the pixels in `clip`, when given, change.
+    // Only the pixels in `clip`, when given, change. A `small` picture is one drawn at half its size.
     void RunPasses(const DrawList& list, const QualityLevel& quality, const gpu::Target& target, const Viewport& area,
-                   bool wipe, const std::optional<Viewport>& clip = std::nullopt);
+                   bool wipe, const std::optional<Viewport>& clip = std::nullopt, bool small = false);
     void Compose(const gpu::Target& picture, const gpu::Target& target, const Viewport& area, Vec4 tint);
     const gpu::Target& ScratchTarget(gpu::Size size, gpu::Target::Layout layout);
+    // A depth and stencil for drawing into the target's picture.
+    const gpu::Target& DepthFor(const gpu::Target& target);
 
     RenderStats& _stats;
     ShadowPass _shadows;
+    // For views drawn at half their size, made with the first of them and let go as the scratch targets are.
+    std::optional<ShadowPass> _smallShadows;
+    int _smallShadowsIdle = 0;
     SurfacePass _surfaces;
     ScreenPass _screen;
     std::optional<ParticlePass> _particles;

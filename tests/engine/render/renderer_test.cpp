@@ -173,6 +173,8 @@ TEST_F(RendererTest, ABatchSavesDrawsAndNeverChangesThePicture) {
     const Handle<StaticBatch> batch = yard->Add<StaticBatch>();
     EXPECT_EQ(Draws(), 1);
     yard->SetPosition({100, 0, 0});
+    // The camera moves with the yard: in software that frame is drawn at half its size and laid over, one draw more.
+    EXPECT_EQ(Draws(), Renderer::DrawsInSoftware() ? 2 : 1);
     EXPECT_EQ(Draws(), 1);
 
     Service<Quality>().SetLevel(2);
@@ -183,6 +185,26 @@ TEST_F(RendererTest, ABatchSavesDrawsAndNeverChangesThePicture) {
     ExpectEachChangeDrawnAsWithoutTheBatch(
         *batch, {[&] { box->GetObject().SetLocalPosition(kRight); }, [&] { box->material.color = {0.5F, 1, 1}; },
                  [&] { box->GetObject().layer = 3; }, [&] { box->GetObject().SetActive(false); }});
+}
+
+// The surface pass keeps only the indices of a batch's merged surface once it has uploaded it; another renderer, made
+// beside it or after it, has none of what it uploaded.
+TEST_F(RendererTest, ABatchIsDrawnAsBeforeByAnotherRenderer) {
+    yard->Add<StaticBatch>();
+    for (const int level : {0, 4}) {
+        SCOPED_TRACE(level);
+        Service<Quality>().SetLevel(level);
+        const Pixels before = Shot();
+        {
+            Renderer beside;
+            EXPECT_TRUE(beside.Screenshot(kSize).rgba == before.rgba);
+            EXPECT_TRUE(Shot().rgba == before.rgba);
+        }
+        EXPECT_TRUE(Shot().rgba == before.rgba);
+        Service<Renderer>().Forget();
+        EXPECT_TRUE(Shot().rgba == before.rgba);
+        EXPECT_THAT(At(kBoxTop), IsAbout(kRed));
+    }
 }
 
 TEST_F(RendererTest, ABatchDrawsOnlyTheModelsThatHaveComeIntoView) {
@@ -371,57 +393,80 @@ TEST_F(RendererTest, AnAntialiasedPictureIsWholeAndInPlaceAcrossItsBands) {
     }
 }
 
-TEST_F(RendererTest, InSoftwareAMovingViewIsDrawnWithOneSampleAndWholeWithAllOnceItStops) {
-    if (!Renderer::DrawsInSoftware()) GTEST_SKIP() << "a graphics card draws every frame with all its samples";
+TEST_F(RendererTest, InSoftwareAMovingViewIsDrawnSmallAndWholeAtItsSizeOnceItStops) {
+    if (!Renderer::DrawsInSoftware()) GTEST_SKIP() << "a graphics card draws every frame with all its pixels";
     const Handle<Object> ball = Instantiate(Handle(&box->GetObject()), yard);
     ball->Get<ModelRenderer>()->SetModel(Json::Parse(R"({"sphere": 0.25, "color": "#00FF00"})"));
-    ball->SetPosition({3, 0, -3});
-    Service<Quality>().SetLevel(4);
-    Drawn(Service<Renderer>());
-    Drawn(Service<Renderer>());
-    const auto drawnWhole = [](int level) {
+    for (const int level : {2, 4}) {
+        SCOPED_TRACE(level);
+        ball->SetPosition({3, 0, -3});
+        box->GetObject().SetPosition({0, 0, 0});
+        Camera::Main()->GetObject().SetPosition({0, 10, 0});
         Service<Quality>().SetLevel(level);
-        Renderer fresh;
-        Pixels pixels = Drawn(fresh);
-        Service<Quality>().SetLevel(4);
-        return pixels;
-    };
-    for (const auto& move : std::initializer_list<std::function<void()>>{
-             [&] { Camera::Main()->GetObject().SetPosition({0.31F, 10, 0.17F}); },
-             [&] { box->GetObject().SetPosition({-2.03F, 0, 1.97F}); }}) {
-        move();
+        Drawn(Service<Renderer>());
+        Drawn(Service<Renderer>());
+        const auto drawnWhole = [&](int at) {
+            Service<Quality>().SetLevel(at);
+            Renderer fresh;
+            Pixels pixels = Drawn(fresh);
+            Service<Quality>().SetLevel(level);
+            return pixels;
+        };
+        const auto centre = [](const Pixels& pixels) {
+            const auto first = pixels.rgba.begin() + (std::ptrdiff_t{kSize.y / 2} * kSize.x + kSize.x / 2) * 4;
+            return Int3(first[0], first[1], first[2]);
+        };
+        // As the camera moves, the view is drawn whole at half its width and height with one sample a pixel, and
+        // stretched; as most of it changes, with the camera still, at its size, with one sample at the highest level.
+        struct Move {
+            std::function<void()> make;
+            bool small;
+        };
+        for (const Move& move : {Move{[&] { Camera::Main()->GetObject().SetPosition({0.31F, 10, 0.17F}); }, true},
+                                 Move{[&] { box->GetObject().SetPosition({-2.03F, 0, 1.97F}); }, false}}) {
+            move.make();
+            const int builds = gpu::Counted().compilerBuilds;
+            const Pixels moving = Drawn(Service<Renderer>());
+            EXPECT_EQ(gpu::Counted().compilerBuilds, builds) << "its programs were linked before it";
+            EXPECT_EQ(Service<Renderer>().Stats().roughViews, move.small || level == 4 ? 1 : 0);
+            EXPECT_EQ(Service<Renderer>().Stats().smallViews, move.small ? 1 : 0);
+            if (move.small) {
+                EXPECT_FALSE(moving.rgba == drawnWhole(3).rgba) << "drawn at its size with one sample a pixel";
+                EXPECT_THAT(centre(moving), IsAbout(centre(drawnWhole(3))));
+            } else if (level == 4) {
+                EXPECT_TRUE(moving.rgba == drawnWhole(3).rgba) << "as one sample a pixel draws it";
+            }
+            const Pixels stopped = Drawn(Service<Renderer>());
+            EXPECT_EQ(Service<Renderer>().Stats().roughViews, 0);
+            EXPECT_TRUE(stopped.rgba == drawnWhole(level).rgba);
+            // A small change is drawn in part, from the picture at its size with all its samples.
+            ball->Get<ModelRenderer>()->material.color = {1, 0, 1};
+            const Pixels changed = Drawn(Service<Renderer>());
+            EXPECT_EQ(Service<Renderer>().Stats().roughViews, 0);
+            EXPECT_TRUE(changed.rgba == drawnWhole(level).rgba);
+            ball->Get<ModelRenderer>()->material.color = {1, 1, 1};
+            Drawn(Service<Renderer>());
+        }
+        // A large part drawn anew keeps its size, and at the highest level is drawn with one sample, and with all of
+        // them once the view changes less: that part, and the small one that changes then.
+        ball->SetPosition({0.8F, 0, 0.2F});
         const Pixels moving = Drawn(Service<Renderer>());
-        EXPECT_EQ(Service<Renderer>().Stats().roughViews, 1);
-        EXPECT_TRUE(moving.rgba == drawnWhole(3).rgba) << "as one sample a pixel draws it";
+        EXPECT_EQ(Service<Renderer>().Stats().roughViews, level == 4 ? 1 : 0);
+        EXPECT_EQ(Service<Renderer>().Stats().smallViews, 0);
+        if (level == 4) EXPECT_FALSE(moving.rgba == drawnWhole(3).rgba) << "in part";
+        ball->Get<ModelRenderer>()->material.color = {1, 0, 1};
         const Pixels stopped = Drawn(Service<Renderer>());
         EXPECT_EQ(Service<Renderer>().Stats().roughViews, 0);
-        EXPECT_TRUE(stopped.rgba == drawnWhole(4).rgba);
-        EXPECT_FALSE(stopped.rgba == moving.rgba);
-        // A small change is drawn in part, from the picture with all its samples.
-        ball->Get<ModelRenderer>()->material.color = {1, 0, 1};
-        const Pixels changed = Drawn(Service<Renderer>());
-        EXPECT_EQ(Service<Renderer>().Stats().roughViews, 0);
-        EXPECT_TRUE(changed.rgba == drawnWhole(4).rgba);
+        EXPECT_TRUE(stopped.rgba == drawnWhole(level).rgba);
+        if (level == 4) EXPECT_FALSE(stopped.rgba == moving.rgba);
         ball->Get<ModelRenderer>()->material.color = {1, 1, 1};
-        Drawn(Service<Renderer>());
+        // One that never stops, as a camera that circles, has all its pixels and samples again after a while.
+        for (int frame = 0; frame < 400; ++frame) {
+            Camera::Main()->GetObject().SetPosition({0.01F * static_cast<float>(frame % 2), 10, 0});
+            Drawn(Service<Renderer>());
+        }
+        EXPECT_EQ(Service<Renderer>().Stats().roughViews, 0);
     }
-    // A large part drawn anew is drawn roughly too, and with all its samples once the view changes less: that part,
-    // and the small one that changes then.
-    ball->SetPosition({0.8F, 0, 0.2F});
-    const Pixels moving = Drawn(Service<Renderer>());
-    EXPECT_EQ(Service<Renderer>().Stats().roughViews, 1);
-    EXPECT_FALSE(moving.rgba == drawnWhole(3).rgba) << "in part";
-    ball->Get<ModelRenderer>()->material.color = {1, 0, 1};
-    const Pixels stopped = Drawn(Service<Renderer>());
-    EXPECT_EQ(Service<Renderer>().Stats().roughViews, 0);
-    EXPECT_TRUE(stopped.rgba == drawnWhole(4).rgba);
-    EXPECT_FALSE(stopped.rgba == moving.rgba);
-    // One that never stops, as a camera that circles, has all its samples again after a while.
-    for (int frame = 0; frame < 400; ++frame) {
-        Camera::Main()->GetObject().SetPosition({0.01F * static_cast<float>(frame % 2), 10, 0});
-        Drawn(Service<Renderer>());
-    }
-    EXPECT_EQ(Service<Renderer>().Stats().roughViews, 0);
 }
 
 TEST_F(RendererTest, WhatChangesInAStillViewIsDrawnAnewAsIfAllWereDrawn) {
