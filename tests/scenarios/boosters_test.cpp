@@ -3,11 +3,13 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/pointer_events.hpp"
 #include "foundation/events/event_center.hpp"
 #include "foundation/save/progress.hpp"
 #include "publisher/localization.hpp"
 #include "puzzle/boosters/boosters_logic.hpp"
 #include "puzzle/boosters/in_game_boosters_ui_manager.hpp"
+#include "puzzle/input/input_manager.hpp"
 #include "scenarios/hud_scenario.hpp"
 #include "screens/hud/tutorial_hint.hpp"
 #include "screens/menu/shop_page.hpp"
@@ -161,6 +163,64 @@ TEST_F(Boosters, EachFirstUseCardPointsAtWhatItAsksForAndItsHandTapsItAndNamesIt
         nextSteps.insert(card.step2->GetInChildren<Label>()->text);
     }
     EXPECT_EQ(nextSteps.size(), 3U) << "two cards ask for the same next step";
+}
+
+/// The main levels as they ship, whose shelves are dealt as a player meets them.
+class BoostersOnRealLevels : public Boosters {
+protected:
+    void SetUp() override {}
+
+    /// The first shelf item straight down from the point, and where a press picks it.
+    static std::pair<Item, Vec2> ItemBelow(Vec2 point) {
+        for (; point.y > 0; point.y -= 5) {
+            if (PointerEvents::ObjectAt(point)) continue;
+            const Handle<Object> hit = InputManager::ObjectAt(point);
+            if (const Item item = hit ? hit->Get<ItemData>() : Item{}; item && !item->isCheLi) return {item, point};
+        }
+        return {};
+    }
+};
+
+// A first-use card may come on any level, for a player who had got there without boosters. Its second step's tail
+// stood at the card's middle, over the gap between two items on some shelves, where a tap picked nothing; on others
+// over the smallest item in view.
+TEST_F(BoostersOnRealLevels, ACardsSecondStepPointsAtAnItemThatItsBoosterThenWorksOn) {
+    constexpr int kLastLevel = 20;
+    for (const auto& [booster, firstLevel] : {std::pair(kCrunch, kCrunchLevel), std::pair(kAutoFit, kAutoFitLevel)}) {
+        const std::size_t index = booster == kCrunch ? 0 : 1;
+        for (int level = firstLevel; level <= kLastLevel; ++level) {
+            SCOPED_TRACE(fmt::format("{} on level {}", booster, level));
+            LaunchPuzzle(R"("ClientFeature": false, "GameMeta": true)");
+            Run(fmt::format("save Level {}", level));
+            for (std::size_t each = 0; each < 3; ++each)
+                Run(fmt::format("pref Booster{}Tutorial {}", each + 1, each == index ? "null" : "1"));
+            Hand().WaitUntilPlayable();
+            Wait(1.5);
+            ASSERT_TRUE(Bar().hasTutorial);
+            const BoosterTutorial& card = *Bar().tutorials.at(index);
+            Game().Tap(Vec2(card.buttonPanel->Position()));
+            Wait(0.5);
+            ASSERT_TRUE(card.step2->IsActive());
+
+            const auto [pointed, press] = ItemBelow(TailTipOf(*card.step2));
+            ASSERT_TRUE(pointed) << "the tail points at no item";
+            const std::size_t cells = pointed->Offsets().size();
+            for (const Item& item : LevelInPlay().itemDataList) {
+                const std::optional<Vec2> point = PickPoint(*item);
+                // "A bulky item", of those that the tail can reach along the card's edge.
+                if (booster == kCrunch && point && std::abs(point->x - MiddleOf(*card.step2).x) < 300)
+                    EXPECT_LE(item->Offsets().size(), cells) << item->GetObject().name << " is bulkier";
+            }
+            Game().Tap(press);
+            Wait(kEffectSeconds);
+            if (booster == kCrunch) {
+                EXPECT_EQ(pointed->crunchedItemsCount, static_cast<int>(cells) - 1);
+                EXPECT_EQ(pointed->goList.size(), 1U) << "one small box";
+            } else {
+                EXPECT_TRUE(pointed->isCheLi) << "it flies to a free spot";
+            }
+        }
+    }
 }
 
 // The name's line alone began half-way through a sentence, and stood in English in every language, as the buy

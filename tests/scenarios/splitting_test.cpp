@@ -1,5 +1,6 @@
 #include "engine/render/camera.hpp"
 #include "engine/ui/image.hpp"
+#include "puzzle/input/input_manager.hpp"
 #include "puzzle/splitting/clickable_split.hpp"
 #include "puzzle/splitting/split_items_manager.hpp"
 #include "puzzle/splitting/splittable_item.hpp"
@@ -199,6 +200,72 @@ TEST_F(Splitting, AGoldenItemThatIsSplitIsMissedAndTakesItsMarkerAlong) {
 
     // Nothing golden is left to pack, so the win looks for it in vain.
     EXPECT_FALSE(golden.goldenItem);
+}
+
+/// On the screen: the middle of an item, where a ray meets its box.
+Vec2 MiddleOf(const ItemData& item) {
+    return Vec2(Camera::Main()->WorldToScreenPoint(item.GetObject().ToWorld(item.bc->center)));
+}
+
+/// The items that a split brought, from the left of the screen.
+std::vector<std::string> PartsFromTheLeft() {
+    std::vector<Handle<ItemData>> parts;
+    for (const Handle<ItemData>& item : LevelInPlay().itemDataList) {
+        if (item->GetObject().name.starts_with("Splitted") && item->GetObject().IsActive()) parts.push_back(item);
+    }
+    std::ranges::sort(parts, {}, [](const Handle<ItemData>& part) { return MiddleOf(*part).x; });
+    std::vector<std::string> names;
+    for (const Handle<ItemData>& part : parts) names.push_back(part->GetObject().name);
+    return names;
+}
+
+// The carpenter's offer as a player takes it: a tap on its video badge, then on an item that the hint outlines. The
+// parts came out of the saw in one order and then crossed over each other to stand on the shelf in the other.
+TEST_F(Splitting, TheOutlinedItemThatIsTappedIsSplitAndItsPartsLandInTheOrderInWhichTheyCameOut) {
+    const std::string bar = Block(2, 1, 1);
+    ProvideLevel("4_3_6", {bar, LevelEntry{"corner-counter"}.ToString(), LevelEntry{"chaise-sofa"}.ToString(), bar},
+                 /*copies=*/3);
+    Start();
+    Run("ads ready 0.5");
+    Manager().ShowButton();
+    Wait(1.5);
+    const Object& badge = *Manager().clickable3dRef->playButtonGO;
+    Game().Tap(Vec2(Camera::Main()->WorldToScreenPoint(badge.Position())));
+    Wait(1);
+    EXPECT_EQ(TakeEvents("ad", "SplitRV").size(), 1U);
+    ASSERT_TRUE(Manager().selectingSplitItem);
+    ASSERT_TRUE(Shows("Tap an item to saw it into smaller ones"));
+    // What the hint marks, and nothing else.
+    for (const Item& item : LevelInPlay().itemDataList) {
+        EXPECT_EQ(item->outlineComponent->IsEnabled(), item->GetObject().Get<SplittableItem>() != nullptr)
+            << item->GetObject().name;
+    }
+    const Item counter = ItemAt(1);
+    const Item sofa = ItemAt(2);
+    const Vec2 press = MiddleOf(*counter);
+    ASSERT_EQ(InputManager::ObjectAt(press).Get(), &counter->GetObject());
+    Game().Tap(press);
+
+    // Seen once all of them are out of the saw, and then on the shelf.
+    std::vector<std::string> shown;
+    WaitUntil(
+        [&] {
+            shown = PartsFromTheLeft();
+            return shown.size() == 3;
+        },
+        "the parts");
+    Wait(0.25);
+    shown = PartsFromTheLeft();
+    Wait(kSplitSeconds);
+    EXPECT_FALSE(counter);
+    EXPECT_TRUE(sofa);
+    EXPECT_EQ(PartsFromTheLeft(), shown);
+    // Where the counter stood, between the bar before it and the sofa.
+    std::vector<std::string> shelf;
+    for (const Handle<Object>& child : LevelInPlay().itemRoot->Children()) shelf.push_back(child->name);
+    ASSERT_EQ(shelf.size(), 6U);
+    EXPECT_EQ(std::vector(shelf.begin() + 1, shelf.begin() + 4), shown);
+    EXPECT_EQ(shelf[4], sofa->GetObject().name);
 }
 
 }  // namespace
