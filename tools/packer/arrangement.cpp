@@ -10,7 +10,9 @@
 namespace packer {
 namespace {
 
-constexpr int kMostShelfItems = 28;
+// A long shelf scrolls; this bounds the load and its spares together.
+constexpr int kMostShelfItems = 32;
+constexpr int kWhole = 1000;
 // The shelf may miss the planned count by one in this many.
 constexpr int kCountSlack = 8;
 // Shorter shelves are first lessons, where one item is bound to be much of the load.
@@ -42,13 +44,45 @@ Level Deal(const Plan& plan, const std::vector<Placement>& load) {
     return level;
 }
 
+// Furniture from another load of the same truck is like the load's, in sizes and in shapes. It is taken in a
+// shuffled order while it keeps within the most spare cells, until it reaches the least; there is always one.
+void AddSpares(Level& level, std::vector<Placement> other, engine::Random& random) {
+    const Plan& plan = level.plan;
+    if (plan.mostSpares == 0 || other.empty()) return;
+    const int least = level.FreeCells() * plan.leastSpares / kWhole;
+    const int most = level.FreeCells() * plan.mostSpares / kWhole;
+    random.Shuffle(other);
+    std::ranges::stable_sort(other, {}, [](const Placement& placement) { return placement.item->IsFiller(); });
+    int cells = 0;
+    const auto add = [&](const Placement& placement) {
+        level.shelf.push_back({.item = placement.item, .pose = &placement.item->poses.front(), .isSpare = true});
+        cells += placement.item->CubeCount();
+    };
+    for (const Placement& placement : other) {
+        if (cells >= least) break;
+        if (cells + placement.item->CubeCount() <= most) add(placement);
+    }
+    if (cells == 0) add(*std::ranges::min_element(other, {}, [](const Placement& placement) {
+        return placement.item->CubeCount();
+    }));
+}
+
+std::vector<Placement> LoadOf(const Level& level) {
+    std::vector<Placement> load;
+    std::ranges::copy_if(level.shelf, std::back_inserter(load), [](const Placement& placement) {
+        return !placement.isSpare;
+    });
+    return load;
+}
+
 bool MeetsPlan(const Level& level) {
     const Plan& plan = level.plan;
-    const int count = static_cast<int>(level.shelf.size());
-    return count <= kMostShelfItems && std::abs(count - plan.shelfItems) <= plan.shelfItems / kCountSlack &&
-           std::ssize(level.fixed) == plan.fixedItems &&
-           CountOf(level.shelf, &Item::IsSplittable) >= plan.splittableItems &&
-           CountOf(level.shelf, &Item::IsStepped) >= plan.steppedItems;
+    const std::vector<Placement> load = LoadOf(level);
+    const int count = static_cast<int>(load.size());
+    return std::ssize(level.shelf) <= kMostShelfItems &&
+           std::abs(count - plan.shelfItems) <= plan.shelfItems / kCountSlack &&
+           std::ssize(level.fixed) == plan.fixedItems && CountOf(load, &Item::IsSplittable) >= plan.splittableItems &&
+           CountOf(load, &Item::IsStepped) >= plan.steppedItems;
 }
 
 bool IsWellMixed(const Level& level) {
@@ -78,6 +112,7 @@ std::vector<int> SolvingOrder(const Level& level) {
 
     std::vector<int> waiting(level.shelf.size());
     std::iota(waiting.begin(), waiting.end(), 0);
+    std::erase_if(waiting, [&](int index) { return level.shelf[index].isSpare; });
     std::ranges::sort(waiting, {}, [&](int index) {
         const Placement& placement = level.shelf[index];
         return std::tuple(-placement.at.z - placement.pose->size.z, placement.at, index);
@@ -126,9 +161,11 @@ bool HidesSolution(const std::vector<int>& solution) {
 
 }  // namespace
 
-std::optional<Level> Arrange(const Plan& plan, std::vector<Placement> load, engine::Random& random) {
+std::optional<Level> Arrange(const Plan& plan, std::vector<Placement> load, std::vector<Placement> other,
+                             engine::Random& random) {
     random.Shuffle(load);
     Level level = Deal(plan, load);
+    AddSpares(level, std::move(other), random);
     PutBulkyFirst(level, random);
     if (!MeetsPlan(level) || !IsWellMixed(level)) return std::nullopt;
     if (plan.id == 1 && !SuitsTheHints(level)) return std::nullopt;

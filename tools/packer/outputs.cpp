@@ -34,7 +34,8 @@ std::string ItemRow(const Item& item) {
 
 std::string Text(Cell cell) { return fmt::format("{}_{}_{}", cell.x, cell.y, cell.z); }
 
-// The shelf comes first, so an item's place on it is also its place among the entries.
+// The shelf comes first, so an item's place on it is also its place among the entries. The count is of the load,
+// which the customers' card shows: the items that the truck takes, and not the spares.
 std::string LevelRow(const Level& level) {
     Lines entries;
     for (const Placement& waiting : level.shelf) entries.push_back(waiting.item->name + "_0_0_0_0_0");
@@ -43,7 +44,7 @@ std::string LevelRow(const Level& level) {
     }
     return Json(Json::Object{{"id", std::to_string(level.plan.id)},
                              {"car", Text(level.plan.truck)},
-                             {"itemCount", level.shelf.size()},
+                             {"itemCount", level.LoadCount()},
                              {"item", fmt::to_string(fmt::join(entries, ","))}})
         .Dump();
 }

@@ -20,6 +20,10 @@ constexpr int kMostItems = 27;
 // Larger trucks get larger furniture instead of more.
 constexpr int kLongestShelfVolume = 120;
 constexpr int kItemsPerSteppedItem = 7;
+// Spare furniture beyond the load, in thousandths of the truck's free room: a newcomer who packs roughly may leave
+// the awkward items out and still reach the flag.
+constexpr int kLeastSpares = 150;
+constexpr int kMostSpares = 250;
 
 struct Milestone {
     int id;
@@ -81,7 +85,9 @@ Plan MainPlan(int id) {
             .fixedItems = hasFixedItems ? Blend(1, 4, effort, kFullEffort) : 0,
             .splittableItems = isRich ? 2 : 0,
             .steppedItems = shelfItems / kItemsPerSteppedItem,
-            .fill = Blend(kEasiestFill, kHardestFill, effort, kFullEffort)};
+            .fill = Blend(kEasiestFill, kHardestFill, effort, kFullEffort),
+            .leastSpares = kLeastSpares,
+            .mostSpares = kMostSpares};
 }
 
 void AddLessons(std::vector<Plan>& plans, std::string_view table, int firstId, std::span<const Lesson> lessons,
