@@ -93,14 +93,15 @@ TEST_F(LevelsTest, EverySolutionFillsItsTruckHoweverFastThePointerMoves) {
             truck.Fill(cubes, step.at);
             cubeCount += static_cast<int>(cubes.size());
         }
-        // The main levels hold spares beyond the load; the others are exact, so that every item goes in.
-        const auto spares = level.shelf.size() - used.size();
-        if (level.table == kMainTable) {
-            EXPECT_GE(spares, 1U);
-        } else {
-            EXPECT_EQ(spares, 0U);
+        // The main levels hold spares beyond the load, flagged as such; the others are exact, so that every item goes
+        // in.
+        int spares = 0;
+        for (std::size_t entry = 0; entry < level.shelf.size(); ++entry) {
+            EXPECT_NE(level.shelf[entry].isSpare, used.contains(static_cast<int>(entry))) << "entry " << entry;
+            spares += level.shelf[entry].isSpare ? 1 : 0;
         }
-        EXPECT_EQ(level.itemCount, std::ssize(used));
+        EXPECT_EQ(spares > 0, level.table == kMainTable);
+        EXPECT_EQ(level.itemCount, std::ssize(level.shelf));
         EXPECT_EQ(cubeCount, level.truck.Volume());
         const auto isInside = [&](Cell cell) {
             return cell.x < level.truck.x && cell.y < level.truck.y && cell.z < level.truck.z;

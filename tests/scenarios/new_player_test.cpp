@@ -111,7 +111,7 @@ protected:
             Wait(1.5);
             return;
         }
-        const Item target = booster == InGameBooster::booster2 ? FitsWhereItBelongs() : Pickable();
+        const Item target = booster == InGameBooster::booster2 ? FitsWhereItBelongs() : Pickable(/*isOfTheLoad=*/true);
         Click(kBoosterButtons[static_cast<std::size_t>(booster)]);
         Wait(0.5);
         Game().Tap(*PickPoint(*target));
@@ -141,10 +141,11 @@ protected:
         return Pickable();
     }
 
-    /// A shelf item that a tap reaches now.
-    static Item Pickable() {
+    /// A shelf item that a tap reaches now. A crunched spare would count its cubes where an item of the load belongs,
+    /// and the level could end before the golden item is in.
+    static Item Pickable(bool isOfTheLoad = false) {
         for (const Item& item : OnShelf()) {
-            if (PickPoint(*item)) return item;
+            if (PickPoint(*item) && !(isOfTheLoad && item->IsSpare())) return item;
         }
         throw std::runtime_error("no item in view");
     }

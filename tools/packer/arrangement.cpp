@@ -95,13 +95,14 @@ bool IsWellMixed(const Level& level) {
     return fillers * kItemsPerFiller <= count && std::ranges::none_of(level.shelf, dominates);
 }
 
-// The hints of a first level show a plain drag and a tap, on the first two items. Nothing may be too wide to
-// go in as it stands, and steps wait for later.
+// The hints of a first level show a plain drag and a tap, on the first two items, which are of the load. Nothing may
+// be too wide to go in as it stands, and steps wait for later.
 bool SuitsTheHints(const Level& level) {
     const auto isTooWide = [&](const Placement& placement) {
         return placement.item->poses.front().size.x > level.plan.truck.x;
     };
-    return CountOf(level.shelf, &Item::IsStepped) == 0 && level.shelf[0].pose->turns == 0 &&
+    return CountOf(level.shelf, &Item::IsStepped) == 0 && !level.shelf[0].isSpare && !level.shelf[1].isSpare &&
+           level.shelf[0].pose->turns == 0 &&
            level.shelf[1].item->poses.size() > 1 && std::ranges::none_of(level.shelf, isTooWide);
 }
 

@@ -16,7 +16,7 @@ constexpr int kFullEffort = 100;
 constexpr int kEasiestFill = 965;
 constexpr int kHardestFill = 855;
 constexpr int kFewestItems = 6;
-constexpr int kMostItems = 27;
+constexpr int kMostItems = 25;
 // Larger trucks get larger furniture instead of more.
 constexpr int kLongestShelfVolume = 120;
 constexpr int kItemsPerSteppedItem = 7;
