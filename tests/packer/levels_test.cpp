@@ -161,7 +161,7 @@ TEST_F(LevelsTest, ShelvesAreVariedAndEveryItemIsMet) {
         EXPECT_TRUE(puzzles.emplace(level.truck, shapes).second) << "is like an earlier level";
         const int onShelf = static_cast<int>(level.shelf.size());
         EXPECT_GE(level.itemCount, isMain || level.id == 3 ? 5 : 2);
-        EXPECT_LE(onShelf, 32);
+        EXPECT_LE(onShelf, 30);
         EXPECT_LE(fillers, std::max(1, onShelf / 5));
         EXPECT_GE(splittables, isMain && level.id >= 10 ? 2 : 0);
     }

@@ -57,9 +57,8 @@ TEST_P(EveryLevel, IsFilledCompletelyByPointer) {
         const auto steps = std::ssize(SolutionOf(level));
         EXPECT_EQ(Run("solve").At("placed").AsInt(), steps);
         EXPECT_EQ(Run("level").At("ratio").AsFloat(), 1);
-        const auto spares = std::ranges::count_if(level.itemDataList, [](const auto& item) {
-            return !item->isCheLi && !item->isStaticItem;
-        });
+        const auto spares = std::ranges::count_if(
+            level.itemDataList, [](const auto& item) { return !item->isCheLi && !item->isStaticItem; });
         EXPECT_EQ(spares, level.levelInfoJsonData.itemCount - steps);
         EXPECT_EQ(spares > 0, level.levelTable == "LevelInfoJsonData");
         EXPECT_EQ(level.sceneBox.CountOccupied(level.yyyy), level.gridCount);

@@ -9,6 +9,7 @@
 #include "puzzle/splitting/split_items_manager.hpp"
 #include "puzzle/splitting/splittable_item.hpp"
 #include "scenarios/home_scenario.hpp"
+#include "screens/home/golden_item_manager.hpp"
 #include "screens/hud/main_ui.hpp"
 #include "screens/menu/settings_screens.hpp"
 #include "screens/meta/level_pass.hpp"
@@ -175,18 +176,25 @@ protected:
                     continue;
                 }
             }
-            if (FindControl(kMetaNext)) {
-                Click(kMetaNext);
-                break;
-            }
             if (LevelInPlay().isCarRoof) {
                 Click("UIGameManager.OnClickEraseButton");
                 Wait(0.5);
                 continue;
             }
-            const std::vector<Item> left = OnShelf();
+            // The golden item first, then the rest of the load; the spares, which the truck may have no room for,
+            // last.
+            const auto manager = Find<GoldenItemManager>();
+            const Item golden = manager ? manager->goldenItem : Item();
+            std::vector<Item> left = OnShelf();
+            std::ranges::stable_partition(left, [](const Item& item) { return !item->IsSpare(); });
+            std::ranges::stable_partition(left, [&](const Item& item) { return item == golden; });
             const auto untried = std::ranges::find_if(
                 left, [&](const Item& item) { return std::ranges::find(tried, item) == tried.end(); });
+            const bool isGoldenLeft = untried != left.end() && *untried == golden;
+            if (FindControl(kMetaNext) && !isGoldenLeft) {
+                Click(kMetaNext);
+                break;
+            }
             ASSERT_NE(untried, left.end()) << "no room for what is left";
             tried.push_back(*untried);
             PlaceLeftOver(*untried);

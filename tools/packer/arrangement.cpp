@@ -11,7 +11,7 @@ namespace packer {
 namespace {
 
 // A long shelf scrolls; this bounds the load and its spares together.
-constexpr int kMostShelfItems = 32;
+constexpr int kMostShelfItems = 30;
 constexpr int kWhole = 1000;
 // The shelf may miss the planned count by one in this many.
 constexpr int kCountSlack = 8;
@@ -45,7 +45,8 @@ Level Deal(const Plan& plan, const std::vector<Placement>& load) {
 }
 
 // Furniture from another load of the same truck is like the load's, in sizes and in shapes. It is taken in a
-// shuffled order while it keeps within the most spare cells, until it reaches the least; there is always one.
+// shuffled order while it keeps within the most spare cells, until it reaches the least or the shelf is full; there
+// is always one.
 void AddSpares(Level& level, std::vector<Placement> other, engine::Random& random) {
     const Plan& plan = level.plan;
     if (plan.mostSpares == 0 || other.empty()) return;
@@ -59,19 +60,18 @@ void AddSpares(Level& level, std::vector<Placement> other, engine::Random& rando
         cells += placement.item->CubeCount();
     };
     for (const Placement& placement : other) {
-        if (cells >= least) break;
+        if (cells >= least || std::ssize(level.shelf) >= kMostShelfItems) break;
         if (cells + placement.item->CubeCount() <= most) add(placement);
     }
-    if (cells == 0) add(*std::ranges::min_element(other, {}, [](const Placement& placement) {
-        return placement.item->CubeCount();
-    }));
+    if (cells == 0)
+        add(*std::ranges::min_element(other, {},
+                                      [](const Placement& placement) { return placement.item->CubeCount(); }));
 }
 
 std::vector<Placement> LoadOf(const Level& level) {
     std::vector<Placement> load;
-    std::ranges::copy_if(level.shelf, std::back_inserter(load), [](const Placement& placement) {
-        return !placement.isSpare;
-    });
+    std::ranges::copy_if(level.shelf, std::back_inserter(load),
+                         [](const Placement& placement) { return !placement.isSpare; });
     return load;
 }
 
@@ -102,8 +102,8 @@ bool SuitsTheHints(const Level& level) {
         return placement.item->poses.front().size.x > level.plan.truck.x;
     };
     return CountOf(level.shelf, &Item::IsStepped) == 0 && !level.shelf[0].isSpare && !level.shelf[1].isSpare &&
-           level.shelf[0].pose->turns == 0 &&
-           level.shelf[1].item->poses.size() > 1 && std::ranges::none_of(level.shelf, isTooWide);
+           level.shelf[0].pose->turns == 0 && level.shelf[1].item->poses.size() > 1 &&
+           std::ranges::none_of(level.shelf, isTooWide);
 }
 
 // Loads from the cab towards the doors, as a person would.

@@ -24,7 +24,8 @@ void Report(const std::vector<Level>& levels) {
     for (const Level& level : levels) {
         const Cell truck = level.plan.truck;
         fmt::print(kRow, level.plan.table, level.plan.id, fmt::format("{}x{}x{}", truck.x, truck.y, truck.z),
-                   level.shelf.size(), level.SpareCount(), level.fixed.size(), level.score.meanFill / 10.0, level.score.passRate / 10.0);
+                   level.shelf.size(), level.SpareCount(), level.fixed.size(), level.score.meanFill / 10.0,
+                   level.score.passRate / 10.0);
     }
 }
 

@@ -39,7 +39,8 @@ std::string Text(Cell cell) { return fmt::format("{}_{}_{}", cell.x, cell.y, cel
 std::string LevelRow(const Level& level) {
     Lines entries;
     // A spare's flag lets the game keep the gold for an item that the truck takes.
-    for (const Placement& waiting : level.shelf) entries.push_back(waiting.item->name + (waiting.isSpare ? "_0_0_0_0_2" : "_0_0_0_0_0"));
+    for (const Placement& waiting : level.shelf)
+        entries.push_back(waiting.item->name + (waiting.isSpare ? "_0_0_0_0_2" : "_0_0_0_0_0"));
     for (const Placement& fixed : level.fixed) {
         entries.push_back(fmt::format("{}_{}_{}_1", fixed.item->name, Text(fixed.at), fixed.pose->turns));
     }

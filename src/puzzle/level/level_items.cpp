@@ -73,7 +73,8 @@ Routine SceneData::CreateItemsAsync() {
 
 void SceneData::CreateItem(Handle<Object> original, const ItemConfigInfoJsonData& record, const LevelEntry& entry,
                            int entryIndex) {
-    const Handle<Object> object = Instantiate(original, entry.fixed == LevelEntry::kFixed ? InTheCarItemRoot : itemRoot);
+    const Handle<Object> object =
+        Instantiate(original, entry.fixed == LevelEntry::kFixed ? InTheCarItemRoot : itemRoot);
     object->name = record.id + "___" + record.path;
     object->SetLocalScale(0);
     const Item item = object->Get<ItemData>();
