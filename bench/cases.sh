@@ -6,10 +6,11 @@
 
 table=Assets/_Game/Content/LevelDesignData/LevelInfoJsonData.txt
 
-# The main table, a level a line: ID TRUCK CELLS ITEMS.
+# The main table, a level a line: ID TRUCK CELLS ITEMS LOAD. ITEMS counts the shelf with its spares, as the customers'
+# card does; LOAD only the shelf's items that the truck takes, whose entries end in the flag 0.
 levels() {
-    jq -r '.[] | "\(.id) \(.car) \(.itemCount)"' "$table" |
-        awk '{ split($2, side, "_"); print $1, $2, side[1] * side[2] * side[3], $3 }'
+    jq -r '.[] | "\(.id) \(.car) \(.itemCount) \([.item | split(",")[] | select(endswith("_0"))] | length)"' "$table" |
+        awk '{ split($2, side, "_"); print $1, $2, side[1] * side[2] * side[3], $3, $4 }'
 }
 # The fullest level has the most items, and of those the largest truck; the largest truck, of those the most items.
 fullest_level() { levels | sort -k4,4nr -k3,3nr -k1,1n | head -1 | cut -d' ' -f1; }
@@ -17,6 +18,7 @@ largest_truck() { levels | sort -k3,3nr -k4,4nr -k1,1n | head -1 | cut -d' ' -f1
 # describe ID: "126 (5x4x7, 28 items)".
 describe() { levels | awk -v id="$1" '$1 == id { gsub("_", "x", $2); printf "%s (%s, %d items)", $1, $2, $4 }'; }
 items_of() { levels | awk -v id="$1" '$1 == id { print $4 }'; }
+load_of() { levels | awk -v id="$1" '$1 == id { print $5 }'; }
 truck_of() { levels | awk -v id="$1" '$1 == id { gsub("_", ",", $2); print $2 }'; }
 
 # The flows that choose their level from the save: with customers the job would come from the seed. The full game
@@ -95,11 +97,11 @@ label() {
 #   crunch     a crunch on the first item on the shelf
 #   autofit    an auto-fit of it, as it flies and lands; nearly packed, it lands the last item but one
 #   slidein    the level slides in along the street after the one before is won (packing is not used)
-# PACKING is half (half the items in the truck) or nearly (all but one).
+# PACKING is half (half the load in the truck) or nearly (all the load but one); the spares stay on the shelf besides.
 moment() {
     local level=$1 moment=$2 packing=$3 quality=$4
     local items packed
-    items=$(items_of "$level")
+    items=$(load_of "$level")
     if [[ $moment == slidein ]]; then
         start_playtest --config "$scratch/classic.json" --scene mainScene
         seasoned "$quality"

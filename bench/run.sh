@@ -87,7 +87,7 @@ start_playtest --config "$scratch/meta.json" --scene mainScene
 seasoned 4
 ask "save Level $fullest" >/dev/null
 ask 'wait 5' >/dev/null
-ask "solve $(($(items_of "$fullest") - 1))" >/dev/null
+ask "solve $(($(load_of "$fullest") - 1))" >/dev/null
 ask 'bench 60' >/dev/null
 memory=$(ask memory)
 stop_playtest

@@ -39,7 +39,7 @@ Level ReadLevel(const Catalogue& catalogue, std::string_view table, const Json& 
         // The game turns a fixed item for a flag of 1 and for no other number.
         const int turns = fields.at(4) == "1" ? 1 : 0;
         (fields.at(5) == "1" ? level.fixed : level.shelf)
-            .push_back({&FindItem(catalogue, fields[0]), CellAt(fields, 1), turns});
+            .push_back({&FindItem(catalogue, fields[0]), CellAt(fields, 1), turns, fields.at(5) == "2"});
     }
     for (const Json& step : solutions.At(table).At(id).Items()) {
         const auto number = [&](std::size_t index) { return step.Items().at(index).AsInt(); };

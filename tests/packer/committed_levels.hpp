@@ -12,6 +12,7 @@ struct Entry {
     const Item* item;
     Cell at;
     int turns;
+    bool isSpare = false;
 };
 
 struct Step {

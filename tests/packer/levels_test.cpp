@@ -93,7 +93,15 @@ TEST_F(LevelsTest, EverySolutionFillsItsTruckHoweverFastThePointerMoves) {
             truck.Fill(cubes, step.at);
             cubeCount += static_cast<int>(cubes.size());
         }
-        EXPECT_EQ(used.size(), level.shelf.size());
+        // The main levels hold spares beyond the load, flagged as such; the others are exact, so that every item goes
+        // in.
+        int spares = 0;
+        for (std::size_t entry = 0; entry < level.shelf.size(); ++entry) {
+            EXPECT_NE(level.shelf[entry].isSpare, used.contains(static_cast<int>(entry))) << "entry " << entry;
+            spares += level.shelf[entry].isSpare ? 1 : 0;
+        }
+        EXPECT_EQ(spares > 0, level.table == kMainTable);
+        EXPECT_EQ(level.itemCount, std::ssize(level.shelf));
         EXPECT_EQ(cubeCount, level.truck.Volume());
         const auto isInside = [&](Cell cell) {
             return cell.x < level.truck.x && cell.y < level.truck.y && cell.z < level.truck.z;
@@ -151,10 +159,10 @@ TEST_F(LevelsTest, ShelvesAreVariedAndEveryItemIsMet) {
         }
         const bool isMain = level.table == kMainTable;
         EXPECT_TRUE(puzzles.emplace(level.truck, shapes).second) << "is like an earlier level";
-        EXPECT_EQ(level.itemCount, std::ssize(level.shelf));
+        const int onShelf = static_cast<int>(level.shelf.size());
         EXPECT_GE(level.itemCount, isMain || level.id == 3 ? 5 : 2);
-        EXPECT_LE(level.itemCount, 28);
-        EXPECT_LE(fillers, std::max(1, level.itemCount / 5));
+        EXPECT_LE(onShelf, 30);
+        EXPECT_LE(fillers, std::max(1, onShelf / 5));
         EXPECT_GE(splittables, isMain && level.id >= 10 ? 2 : 0);
     }
     for (const Item& item : catalogue) EXPECT_TRUE(met.contains(&item)) << item.name;
@@ -169,10 +177,11 @@ TEST_F(LevelsTest, TheNewcomerCountsOnlyWhatFitsAroundTheFixedItems) {
     Level level{.plan = {.truck = {3, 1, 1}}, .fixed = {placed("box")}, .shelf = {placed("dresser")}};
     EXPECT_EQ(MeasureNewcomer(level, 3, random).passRate, 1000);
 
+    // The fill is of the room around the fixed item, as the game counts it, however much waits on the shelf.
     level.fixed = {placed("box", {1, 0, 0})};
     level.shelf.push_back(placed("safe"));
     const Score blocked = MeasureNewcomer(level, 3, random);
-    EXPECT_EQ(blocked.meanFill, 333);
+    EXPECT_EQ(blocked.meanFill, 500);
     EXPECT_EQ(blocked.passRate, 0);
 }
 

@@ -1,4 +1,7 @@
+#include "playtest/level_solution.hpp"
 #include "scenarios/puzzle_scenario.hpp"
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -50,8 +53,14 @@ TEST_P(EveryLevel, IsFilledCompletelyByPointer) {
         const SceneData& level = LevelInPlay();
         ASSERT_EQ(std::pair(level.levelTable, level.sceneId), std::pair(std::string(table), id));
 
-        EXPECT_EQ(Run("solve").At("placed").AsInt(), level.levelInfoJsonData.itemCount);
+        // The main levels' spares stay on the shelf; the other tables' flags end a level when every item is in.
+        const auto steps = std::ssize(SolutionOf(level));
+        EXPECT_EQ(Run("solve").At("placed").AsInt(), steps);
         EXPECT_EQ(Run("level").At("ratio").AsFloat(), 1);
+        const auto spares = std::ranges::count_if(
+            level.itemDataList, [](const auto& item) { return !item->isCheLi && !item->isStaticItem; });
+        EXPECT_EQ(spares, level.levelInfoJsonData.itemCount - steps);
+        EXPECT_EQ(spares > 0, level.levelTable == "LevelInfoJsonData");
         EXPECT_EQ(level.sceneBox.CountOccupied(level.yyyy), level.gridCount);
         level.CheckInvariants();
     }

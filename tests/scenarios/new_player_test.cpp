@@ -9,6 +9,7 @@
 #include "puzzle/splitting/split_items_manager.hpp"
 #include "puzzle/splitting/splittable_item.hpp"
 #include "scenarios/home_scenario.hpp"
+#include "screens/home/golden_item_manager.hpp"
 #include "screens/hud/main_ui.hpp"
 #include "screens/menu/settings_screens.hpp"
 #include "screens/meta/level_pass.hpp"
@@ -111,7 +112,7 @@ protected:
             Wait(1.5);
             return;
         }
-        const Item target = booster == InGameBooster::booster2 ? FitsWhereItBelongs() : Pickable();
+        const Item target = booster == InGameBooster::booster2 ? FitsWhereItBelongs() : Pickable(/*isOfTheLoad=*/true);
         Click(kBoosterButtons[static_cast<std::size_t>(booster)]);
         Wait(0.5);
         Game().Tap(*PickPoint(*target));
@@ -141,10 +142,11 @@ protected:
         return Pickable();
     }
 
-    /// A shelf item that a tap reaches now.
-    static Item Pickable() {
+    /// A shelf item that a tap reaches now. A crunched spare would count its cubes where an item of the load belongs,
+    /// and the level could end before the golden item is in.
+    static Item Pickable(bool isOfTheLoad = false) {
         for (const Item& item : OnShelf()) {
-            if (PickPoint(*item)) return item;
+            if (PickPoint(*item) && !(isOfTheLoad && item->IsSpare())) return item;
         }
         throw std::runtime_error("no item in view");
     }
@@ -174,18 +176,25 @@ protected:
                     continue;
                 }
             }
-            if (FindControl(kMetaNext)) {
-                Click(kMetaNext);
-                break;
-            }
             if (LevelInPlay().isCarRoof) {
                 Click("UIGameManager.OnClickEraseButton");
                 Wait(0.5);
                 continue;
             }
-            const std::vector<Item> left = OnShelf();
+            // The golden item first, then the rest of the load; the spares, which the truck may have no room for,
+            // last.
+            const auto manager = Find<GoldenItemManager>();
+            const Item golden = manager ? manager->goldenItem : Item();
+            std::vector<Item> left = OnShelf();
+            std::ranges::stable_partition(left, [](const Item& item) { return !item->IsSpare(); });
+            std::ranges::stable_partition(left, [&](const Item& item) { return item == golden; });
             const auto untried = std::ranges::find_if(
                 left, [&](const Item& item) { return std::ranges::find(tried, item) == tried.end(); });
+            const bool isGoldenLeft = untried != left.end() && *untried == golden;
+            if (FindControl(kMetaNext) && !isGoldenLeft) {
+                Click(kMetaNext);
+                break;
+            }
             ASSERT_NE(untried, left.end()) << "no room for what is left";
             tried.push_back(*untried);
             PlaceLeftOver(*untried);

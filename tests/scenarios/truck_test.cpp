@@ -138,9 +138,8 @@ TEST_F(TruckScenario, TheWidestTruckMovesItsItemsAndMarkersWithItsGrid) {
 
 TEST_F(TruckScenario, TheFullestLevelStaysWithinTheDrawingBudget) {
     Play(104);
-    const auto waiting =
-        std::ranges::count_if(LevelInPlay().itemDataList, [](const auto& item) { return !item->isCheLi; });
-    Hand().Solve(static_cast<int>(waiting) - 1);
+    // All but the last item of the load: the spares stay on the shelf besides.
+    Hand().Solve(static_cast<int>(SolutionOf(LevelInPlay()).size()) - 1);
     const Json stats = Run("stats");
     EXPECT_LE(stats.At("draws").AsInt(), 100);
     // The street is merged in squares of 15 units, few enough draws for the bands of level 4; a square merges only
@@ -186,7 +185,7 @@ TEST_P(DrawingBudget, TheFullestLevelAndTheLargestTruckDrawAtMostAHundredTimesNe
         Run(fmt::format("save Level {}", level));
         Restart();
         Hand().WaitUntilPlayable();
-        Hand().Solve(static_cast<int>(LevelInPlay().itemDataList.size()) - 1);
+        Hand().Solve(static_cast<int>(SolutionOf(LevelInPlay()).size()) - 1);
         Wait(1);
         EXPECT_LE(Run("stats").At("draws").AsInt(), 100);
 

@@ -10,7 +10,9 @@
 namespace packer {
 namespace {
 
-constexpr int kMostShelfItems = 28;
+// A long shelf scrolls; this bounds the load and its spares together.
+constexpr int kMostShelfItems = 30;
+constexpr int kWhole = 1000;
 // The shelf may miss the planned count by one in this many.
 constexpr int kCountSlack = 8;
 // Shorter shelves are first lessons, where one item is bound to be much of the load.
@@ -42,13 +44,45 @@ Level Deal(const Plan& plan, const std::vector<Placement>& load) {
     return level;
 }
 
+// Furniture from another load of the same truck is like the load's, in sizes and in shapes. It is taken in a
+// shuffled order while it keeps within the most spare cells, until it reaches the least or the shelf is full; there
+// is always one.
+void AddSpares(Level& level, std::vector<Placement> other, engine::Random& random) {
+    const Plan& plan = level.plan;
+    if (plan.mostSpares == 0 || other.empty()) return;
+    const int least = level.FreeCells() * plan.leastSpares / kWhole;
+    const int most = level.FreeCells() * plan.mostSpares / kWhole;
+    random.Shuffle(other);
+    std::ranges::stable_sort(other, {}, [](const Placement& placement) { return placement.item->IsFiller(); });
+    int cells = 0;
+    const auto add = [&](const Placement& placement) {
+        level.shelf.push_back({.item = placement.item, .pose = &placement.item->poses.front(), .isSpare = true});
+        cells += placement.item->CubeCount();
+    };
+    for (const Placement& placement : other) {
+        if (cells >= least || std::ssize(level.shelf) >= kMostShelfItems) break;
+        if (cells + placement.item->CubeCount() <= most) add(placement);
+    }
+    if (cells == 0)
+        add(*std::ranges::min_element(other, {},
+                                      [](const Placement& placement) { return placement.item->CubeCount(); }));
+}
+
+std::vector<Placement> LoadOf(const Level& level) {
+    std::vector<Placement> load;
+    std::ranges::copy_if(level.shelf, std::back_inserter(load),
+                         [](const Placement& placement) { return !placement.isSpare; });
+    return load;
+}
+
 bool MeetsPlan(const Level& level) {
     const Plan& plan = level.plan;
-    const int count = static_cast<int>(level.shelf.size());
-    return count <= kMostShelfItems && std::abs(count - plan.shelfItems) <= plan.shelfItems / kCountSlack &&
-           std::ssize(level.fixed) == plan.fixedItems &&
-           CountOf(level.shelf, &Item::IsSplittable) >= plan.splittableItems &&
-           CountOf(level.shelf, &Item::IsStepped) >= plan.steppedItems;
+    const std::vector<Placement> load = LoadOf(level);
+    const int count = static_cast<int>(load.size());
+    return std::ssize(level.shelf) <= kMostShelfItems &&
+           std::abs(count - plan.shelfItems) <= plan.shelfItems / kCountSlack &&
+           std::ssize(level.fixed) == plan.fixedItems && CountOf(load, &Item::IsSplittable) >= plan.splittableItems &&
+           CountOf(load, &Item::IsStepped) >= plan.steppedItems;
 }
 
 bool IsWellMixed(const Level& level) {
@@ -61,14 +95,15 @@ bool IsWellMixed(const Level& level) {
     return fillers * kItemsPerFiller <= count && std::ranges::none_of(level.shelf, dominates);
 }
 
-// The hints of a first level show a plain drag and a tap, on the first two items. Nothing may be too wide to
-// go in as it stands, and steps wait for later.
+// The hints of a first level show a plain drag and a tap, on the first two items, which are of the load. Nothing may
+// be too wide to go in as it stands, and steps wait for later.
 bool SuitsTheHints(const Level& level) {
     const auto isTooWide = [&](const Placement& placement) {
         return placement.item->poses.front().size.x > level.plan.truck.x;
     };
-    return CountOf(level.shelf, &Item::IsStepped) == 0 && level.shelf[0].pose->turns == 0 &&
-           level.shelf[1].item->poses.size() > 1 && std::ranges::none_of(level.shelf, isTooWide);
+    return CountOf(level.shelf, &Item::IsStepped) == 0 && !level.shelf[0].isSpare && !level.shelf[1].isSpare &&
+           level.shelf[0].pose->turns == 0 && level.shelf[1].item->poses.size() > 1 &&
+           std::ranges::none_of(level.shelf, isTooWide);
 }
 
 // Loads from the cab towards the doors, as a person would.
@@ -78,6 +113,7 @@ std::vector<int> SolvingOrder(const Level& level) {
 
     std::vector<int> waiting(level.shelf.size());
     std::iota(waiting.begin(), waiting.end(), 0);
+    std::erase_if(waiting, [&](int index) { return level.shelf[index].isSpare; });
     std::ranges::sort(waiting, {}, [&](int index) {
         const Placement& placement = level.shelf[index];
         return std::tuple(-placement.at.z - placement.pose->size.z, placement.at, index);
@@ -126,9 +162,11 @@ bool HidesSolution(const std::vector<int>& solution) {
 
 }  // namespace
 
-std::optional<Level> Arrange(const Plan& plan, std::vector<Placement> load, engine::Random& random) {
+std::optional<Level> Arrange(const Plan& plan, std::vector<Placement> load, std::vector<Placement> other,
+                             engine::Random& random) {
     random.Shuffle(load);
     Level level = Deal(plan, load);
+    AddSpares(level, std::move(other), random);
     PutBulkyFirst(level, random);
     if (!MeetsPlan(level) || !IsWellMixed(level)) return std::nullopt;
     if (plan.id == 1 && !SuitsTheHints(level)) return std::nullopt;

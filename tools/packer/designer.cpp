@@ -51,9 +51,16 @@ Level Design(const Plan& plan, const Loader& loader, const std::set<Likeness>& t
 
     std::optional<Level> best;
     int candidates = 0;
-    for (int load = 0; load < kMostLoads && candidates < kEnoughCandidates; ++load) {
-        std::optional<Level> level =
-            Arrange(plan, loader.TryLoad(plan.truck, plan.shelfItems + plan.fixedItems, random), random);
+    for (int tries = 0; tries < kMostLoads && candidates < kEnoughCandidates; ++tries) {
+        const int itemCount = plan.shelfItems + plan.fixedItems;
+        std::vector<Placement> load = loader.TryLoad(plan.truck, itemCount, random);
+        // Only a plan with spares draws the second load, so that the exact tables are dealt as they were.
+        std::vector<Placement> other;
+        if (plan.mostSpares > 0 && !load.empty()) {
+            other = loader.TryLoad(plan.truck, itemCount, random);
+            if (other.empty()) continue;
+        }
+        std::optional<Level> level = Arrange(plan, std::move(load), std::move(other), random);
         if (!level || taken.contains(LikenessOf(*level))) continue;
         if (miss(MeasureNewcomer(*level, kGlanceTries, random)) > kGlanceTolerance) continue;
 

@@ -19,12 +19,13 @@ void Write(const Output& output) {
 }
 
 void Report(const std::vector<Level>& levels) {
-    constexpr std::string_view kRow = "{:<34} {:>3} {:>6} {:>6} {:>6} {:>7} {:>7}\n";
-    fmt::print(kRow, "table", "id", "truck", "shelf", "fixed", "fill %", "pass %");
+    constexpr std::string_view kRow = "{:<34} {:>3} {:>6} {:>6} {:>6} {:>6} {:>7} {:>7}\n";
+    fmt::print(kRow, "table", "id", "truck", "shelf", "spares", "fixed", "fill %", "pass %");
     for (const Level& level : levels) {
         const Cell truck = level.plan.truck;
         fmt::print(kRow, level.plan.table, level.plan.id, fmt::format("{}x{}x{}", truck.x, truck.y, truck.z),
-                   level.shelf.size(), level.fixed.size(), level.score.meanFill / 10.0, level.score.passRate / 10.0);
+                   level.shelf.size(), level.SpareCount(), level.fixed.size(), level.score.meanFill / 10.0,
+                   level.score.passRate / 10.0);
     }
 }
 

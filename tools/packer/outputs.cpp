@@ -34,10 +34,13 @@ std::string ItemRow(const Item& item) {
 
 std::string Text(Cell cell) { return fmt::format("{}_{}_{}", cell.x, cell.y, cell.z); }
 
-// The shelf comes first, so an item's place on it is also its place among the entries.
+// The shelf comes first, so an item's place on it is also its place among the entries. The count, which the customers'
+// card shows, is of the whole shelf, spares too: the game cannot tell them apart, and neither can the player.
 std::string LevelRow(const Level& level) {
     Lines entries;
-    for (const Placement& waiting : level.shelf) entries.push_back(waiting.item->name + "_0_0_0_0_0");
+    // A spare's flag lets the game keep the gold for an item that the truck takes.
+    for (const Placement& waiting : level.shelf)
+        entries.push_back(waiting.item->name + (waiting.isSpare ? "_0_0_0_0_2" : "_0_0_0_0_0"));
     for (const Placement& fixed : level.fixed) {
         entries.push_back(fmt::format("{}_{}_{}_1", fixed.item->name, Text(fixed.at), fixed.pose->turns));
     }

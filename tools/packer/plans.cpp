@@ -13,13 +13,19 @@ constexpr int kFirstEasyLevel = 51;
 
 // Effort runs from 0 to this, and sets a main level's truck, shelf and target fill together.
 constexpr int kFullEffort = 100;
-constexpr int kEasiestFill = 965;
-constexpr int kHardestFill = 855;
+// The spares let a newcomer fill more of a given load; these are a point and more above the fills of the exact levels,
+// so that the designer does not take harder loads to make up for them.
+constexpr int kEasiestFill = 975;
+constexpr int kHardestFill = 870;
 constexpr int kFewestItems = 6;
-constexpr int kMostItems = 27;
+constexpr int kMostItems = 24;
 // Larger trucks get larger furniture instead of more.
 constexpr int kLongestShelfVolume = 120;
 constexpr int kItemsPerSteppedItem = 7;
+// Spare furniture beyond the load, in thousandths of the truck's free room: a newcomer who packs roughly may leave
+// the awkward items out and still reach the flag.
+constexpr int kLeastSpares = 150;
+constexpr int kMostSpares = 250;
 
 struct Milestone {
     int id;
@@ -53,6 +59,7 @@ constexpr Lesson kVariety[] = {{{2, 1, 3}, 3},  {{2, 2, 3}, 5},  {{3, 3, 4}, 9},
 constexpr int kSimpleOnboardingFill = 970;
 constexpr int kHardOnboardingFill = 900;
 constexpr int kVarietyFill = 930;
+constexpr int kEasyVarietyFill = 965;
 
 int Blend(int from, int to, int step, int steps) { return from + (to - from) * step / steps; }
 
@@ -81,7 +88,9 @@ Plan MainPlan(int id) {
             .fixedItems = hasFixedItems ? Blend(1, 4, effort, kFullEffort) : 0,
             .splittableItems = isRich ? 2 : 0,
             .steppedItems = shelfItems / kItemsPerSteppedItem,
-            .fill = Blend(kEasiestFill, kHardestFill, effort, kFullEffort)};
+            .fill = Blend(kEasiestFill, kHardestFill, effort, kFullEffort),
+            .leastSpares = kLeastSpares,
+            .mostSpares = kMostSpares};
 }
 
 void AddLessons(std::vector<Plan>& plans, std::string_view table, int firstId, std::span<const Lesson> lessons,
@@ -101,7 +110,7 @@ std::vector<Plan> AllPlans() {
     AddLessons(plans, kSimpleOnboardingTable, 1, kSimpleOnboarding, kSimpleOnboardingFill);
     AddLessons(plans, kHardOnboardingTable, 1, kHardOnboarding, kHardOnboardingFill);
     AddLessons(plans, kVarietyTable, 1, kVariety, kVarietyFill);
-    AddLessons(plans, kVarietyTable, kFirstEasyLevel, kVariety, kEasiestFill);
+    AddLessons(plans, kVarietyTable, kFirstEasyLevel, kVariety, kEasyVarietyFill);
     return plans;
 }
 

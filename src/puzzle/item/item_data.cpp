@@ -134,7 +134,7 @@ void ItemData::SetLevelInfoJsonData(const LevelEntry& entry) {
     levelInfoJsonDataZ = entry.cell.z;
     levelInfoJsonDataSpin = entry.spin;
     levelInfoJsonDataDingsi = entry.fixed;
-    if (entry.fixed == 1) bc->SetEnabled(false);
+    if (entry.fixed == LevelEntry::kFixed) bc->SetEnabled(false);
 }
 
 void ItemData::SetMesh(Handle<ModelRenderer> mesh) {

@@ -92,6 +92,9 @@ public:
     int levelInfoJsonDataZ = 0;
     int levelInfoJsonDataSpin = 0;
     int levelInfoJsonDataDingsi = 0;
+    bool IsFixedEntry() const { return levelInfoJsonDataDingsi == LevelEntry::kFixed; }
+    /// Beyond the load: the truck is full without it.
+    bool IsSpare() const { return levelInfoJsonDataDingsi == LevelEntry::kSpare; }
     /// Its entry's place in the level record; -1 for an item that came later.
     int entryIndex = -1;
 

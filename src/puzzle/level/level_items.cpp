@@ -74,14 +74,15 @@ Routine SceneData::CreateItemsAsync() {
 
 void SceneData::CreateItem(Handle<Object> original, const ItemConfigInfoJsonData& record, const LevelEntry& entry,
                            int entryIndex) {
-    const Handle<Object> object = Instantiate(original, entry.fixed == 1 ? InTheCarItemRoot : itemRoot);
+    const Handle<Object> object =
+        Instantiate(original, entry.fixed == LevelEntry::kFixed ? InTheCarItemRoot : itemRoot);
     object->name = record.id + "___" + record.path;
     object->SetLocalScale(0);
     const Item item = object->Get<ItemData>();
     item->Init(&record);
     item->SetLevelInfoJsonData(entry);
     item->entryIndex = entryIndex;
-    if (entry.fixed == 1 && !PrePlace(*item, entry)) {
+    if (entry.fixed == LevelEntry::kFixed && !PrePlace(*item, entry)) {
         Log::Error("Invalid entry \"{}\" in level {}: there is no room for it", entry.ToString(), sceneId);
         object->Destroy();
         return;

@@ -50,6 +50,11 @@ struct LevelEntry {
     static std::optional<LevelEntry> Parse(std::string_view text);
     std::string ToString() const;
 
+    /// The last number: a fixed item stands in the truck from the start, and a spare waits on the shelf like any other
+    /// but lies beyond the load, which fills the truck without it. The customers' card counts the spares too.
+    static constexpr int kFixed = 1;
+    static constexpr int kSpare = 2;
+
     std::string id;
     engine::Int3 cell{0};
     int spin = 0;

@@ -172,7 +172,8 @@ float SceneData::CountedRatio() const {
     int filled = sceneBox.CountOccupied(yyyy) - gridsFixedItemsCount;
     const Handle<BoostersLogic> boosters = BoostersLogic::sharedInstance();
     if (boosters && PreLoader::abTestsConfig->GameMeta) filled += boosters->crunshedExtraItemsCount;
-    return static_cast<float>(filled) / static_cast<float>(room);
+    // A crunched item's cubes count in full, and with spares on the shelf more may be crunched than the room holds.
+    return std::min(1.0F, static_cast<float>(filled) / static_cast<float>(room));
 }
 
 bool SceneData::HasNothingToPack() const {

@@ -34,7 +34,7 @@ void SceneData::ItemDataMove(float time, bool smooth) {
     itemOffsetX = 0;
     for (const Handle<Object>& child : itemRoot->Children()) {
         const Item item = child->Get<ItemData>();
-        if (item->levelInfoJsonDataDingsi != 0 || item->isCheLi) continue;
+        if (item->IsFixedEntry() || item->isCheLi) continue;
         item->itemOffsetX = itemOffsetX;
         item->ShowCellEdges(ItemData::EdgeLook::Faint);
         if (time == 0) {

@@ -108,14 +108,20 @@ void GoldenItemManager::CheckInGameForGoldenLevel() {
 }
 
 void GoldenItemManager::SetRandomItemToGolden(SceneData& sceneData) {
-    const int count = sceneData.itemRoot->ChildCount();
+    // A spare may fit nowhere once the rest is in, and the gold is for packing it.
+    std::vector<Handle<ItemData>> load;
+    for (const Handle<Object>& child : sceneData.itemRoot->Children()) {
+        const Handle<ItemData> item = child->Get<ItemData>();
+        if (item && !item->IsSpare()) load.push_back(item);
+    }
+    const int count = static_cast<int>(load.size());
     if (count == 0) {
         goldenItemLevel = false;
         return;
     }
     const bool teaching = Progress::Level() == kTeachingLevel;
     const int index = teaching ? std::min(kTeachingShelfIndex, count - 1) : Service<Random>().Range(0, count);
-    goldenItem = sceneData.itemRoot->Child(index)->Get<ItemData>();
+    goldenItem = load[index];
     if (teaching) Instantiate(hintTemplate)->myItem = goldenItem;
     Gild(*goldenItem);
 }
