@@ -6,6 +6,7 @@
 #include "screens/home/pet_manager.hpp"
 
 #include <array>
+#include <functional>
 #include <set>
 
 using namespace engine;
@@ -65,95 +66,98 @@ struct Choice {
     Bounds box;
 };
 
-using RoomLayout = HomeScenario;
+class RoomLayout : public HomeScenario {
+protected:
+    /// Opens each room of both homes in turn, with these save fields besides its own, and looks at it.
+    void InEveryRoom(std::string_view saved, const std::function<void()>& look) {
+        for (const int home : {0, 1}) {
+            for (int room = 0; room < 4; ++room) {
+                SCOPED_TRACE(fmt::format("home {}, room {}", home, room));
+                Visit(fmt::format(R"("homeCurrentIndex": {}, "roomCurrentIndex": {}{})", home, room, saved));
+                look();
+                Quit();
+            }
+        }
+    }
+};
 
 TEST_F(RoomLayout, NoChoiceOfPlaceholdersOverlapsTwoPiecesOrBlocksThePet) {
     std::set<std::string> titles;
-    for (const int home : {0, 1}) {
-        for (int room = 0; room < 4; ++room) {
-            SCOPED_TRACE(fmt::format("home {}, room {}", home, room));
-            Visit(fmt::format(R"("homeCurrentIndex": {}, "roomCurrentIndex": {})", home, room));
-            const RoomDecoration& decoration = Room();
-            titles.insert(decoration.GetObject().name);
-            const Bounds floor = decoration.GetObject().Find("Shell")->Get<ModelRenderer>()->WorldBounds();
+    InEveryRoom("", [&] {
+        const RoomDecoration& decoration = Room();
+        titles.insert(decoration.GetObject().name);
+        const Bounds floor = decoration.GetObject().Find("Shell")->Get<ModelRenderer>()->WorldBounds();
 
-            ASSERT_EQ(decoration.furnitures.size(), 12U);
-            std::set<std::string> models;
-            int variants = 0;
-            std::vector<std::vector<Choice>> pieces;
-            for (const Handle<Furniture>& piece : decoration.furnitures) {
-                const std::string model = piece->model->Child(0)->Get<ModelRenderer>()->ModelSource().AsString();
-                EXPECT_TRUE(models.insert(model).second) << model << " twice";
-                EXPECT_EQ(model.find("/box.model"), std::string::npos) << piece->GetObject().name;
-                variants += piece->hasVariations ? 1 : 0;
-                EXPECT_GE(piece->spawnPositions.size(), 2U) << piece->GetObject().name;
-                EXPECT_LE(piece->spawnPositions.size(), 3U) << piece->GetObject().name;
+        ASSERT_EQ(decoration.furnitures.size(), 12U);
+        std::set<std::string> models;
+        int variants = 0;
+        std::vector<std::vector<Choice>> pieces;
+        for (const Handle<Furniture>& piece : decoration.furnitures) {
+            const std::string model = piece->model->Child(0)->Get<ModelRenderer>()->ModelSource().AsString();
+            EXPECT_TRUE(models.insert(model).second) << model << " twice";
+            EXPECT_EQ(model.find("/box.model"), std::string::npos) << piece->GetObject().name;
+            variants += piece->hasVariations ? 1 : 0;
+            EXPECT_GE(piece->spawnPositions.size(), 2U) << piece->GetObject().name;
+            EXPECT_LE(piece->spawnPositions.size(), 3U) << piece->GetObject().name;
 
-                auto& choices = pieces.emplace_back();
-                for (const Handle<Object>& place : piece->spawnPositions) {
-                    const Bounds box = ShapeOn(*place);
-                    choices.push_back({place->name, box});
-                    EXPECT_TRUE(box.min.x >= -kWall && box.max.x <= floor.max.x && box.min.z >= floor.min.z &&
-                                box.max.z <= kWall && box.max.y <= floor.max.y)
-                        << place->name << " leaves the room";
-                    EXPECT_TRUE(std::abs(box.min.y) < kTouch || box.min.y >= kLowestOnAWall)
-                        << place->name << " floats at " << box.min.y;
-                }
+            auto& choices = pieces.emplace_back();
+            for (const Handle<Object>& place : piece->spawnPositions) {
+                const Bounds box = ShapeOn(*place);
+                choices.push_back({place->name, box});
+                EXPECT_TRUE(box.min.x >= -kWall && box.max.x <= floor.max.x && box.min.z >= floor.min.z &&
+                            box.max.z <= kWall && box.max.y <= floor.max.y)
+                    << place->name << " leaves the room";
+                EXPECT_TRUE(std::abs(box.min.y) < kTouch || box.min.y >= kLowestOnAWall)
+                    << place->name << " floats at " << box.min.y;
             }
-            EXPECT_EQ(variants, 1);
-
-            for (size_t first = 0; first < pieces.size(); ++first) {
-                for (size_t second = first + 1; second < pieces.size(); ++second) {
-                    for (const Choice& one : pieces[first]) {
-                        for (const Choice& other : pieces[second]) {
-                            if (IsFlat(one.box) || IsFlat(other.box)) continue;
-                            EXPECT_FALSE(Overlap(one.box, other.box)) << one.name << " and " << other.name;
-                        }
-                    }
-                }
-            }
-
-            const auto& route = PetManager::sharedInstance()->petWaypoints;
-            ASSERT_GE(route.size(), 2U);
-            for (size_t leg = 0; leg < route.size(); ++leg) {
-                const Vec3 from = route[leg]->Position();
-                const Vec3 to = route[(leg + 1) % route.size()]->Position();
-                for (const auto& choices : pieces) {
-                    for (const Choice& choice : choices) {
-                        if (IsFlat(choice.box) || choice.box.min.y >= kPetHeight) continue;
-                        EXPECT_GE(Distance(from, to, choice.box), kPetRadius) << choice.name << " is in the pet's way";
-                    }
-                }
-            }
-            Quit();
         }
-    }
+        EXPECT_EQ(variants, 1);
+
+        for (size_t first = 0; first < pieces.size(); ++first) {
+            for (size_t second = first + 1; second < pieces.size(); ++second) {
+                for (const Choice& one : pieces[first]) {
+                    for (const Choice& other : pieces[second]) {
+                        if (IsFlat(one.box) || IsFlat(other.box)) continue;
+                        EXPECT_FALSE(Overlap(one.box, other.box)) << one.name << " and " << other.name;
+                    }
+                }
+            }
+        }
+
+        const auto& route = PetManager::sharedInstance()->petWaypoints;
+        ASSERT_GE(route.size(), 2U);
+        for (size_t leg = 0; leg < route.size(); ++leg) {
+            const Vec3 from = route[leg]->Position();
+            const Vec3 to = route[(leg + 1) % route.size()]->Position();
+            for (const auto& choices : pieces) {
+                for (const Choice& choice : choices) {
+                    if (IsFlat(choice.box) || choice.box.min.y >= kPetHeight) continue;
+                    EXPECT_GE(Distance(from, to, choice.box), kPetRadius) << choice.name << " is in the pet's way";
+                }
+            }
+        }
+    });
     EXPECT_EQ(titles.size(), 8U) << "each room its own";
 }
 
 // An empty room shows its windows, and the curtains must hang at one of them and not on a bare wall.
 TEST_F(RoomLayout, EveryRoomsCurtainsHangAtAWindowOfItsShell) {
     int rooms = 0;
-    for (const int home : {0, 1}) {
-        for (int room = 0; room < 4; ++room) {
-            SCOPED_TRACE(fmt::format("home {}, room {}", home, room));
-            Visit(fmt::format(R"("homeCurrentIndex": {}, "roomCurrentIndex": {})", home, room));
-            const Handle<Object> curtains = Room().GetObject().Find("Curtains");
-            if (curtains) {
-                const Json& shell = Room().GetObject().Find("Shell")->Get<ModelRenderer>()->ModelArguments();
-                std::set<std::string> windows;
-                for (const Vec4& spot : curtains->Get<Furniture>()->spots) {
-                    const Json& window = shell.At(spot.w == 0 ? "rightWindow" : "leftWindow");
-                    EXPECT_EQ(Vec3(spot), Vec3(window.Items()[0].AsFloat(), window.Items()[1].AsFloat(),
-                                               window.Items()[2].AsFloat()));
-                    windows.insert(spot.w == 0 ? "right" : "left");
-                }
-                EXPECT_EQ(windows.size(), 2U);
-                ++rooms;
+    InEveryRoom("", [&] {
+        const Handle<Object> curtains = Room().GetObject().Find("Curtains");
+        if (curtains) {
+            const Json& shell = Room().GetObject().Find("Shell")->Get<ModelRenderer>()->ModelArguments();
+            std::set<std::string> windows;
+            for (const Vec4& spot : curtains->Get<Furniture>()->spots) {
+                const Json& window = shell.At(spot.w == 0 ? "rightWindow" : "leftWindow");
+                EXPECT_EQ(Vec3(spot),
+                          Vec3(window.Items()[0].AsFloat(), window.Items()[1].AsFloat(), window.Items()[2].AsFloat()));
+                windows.insert(spot.w == 0 ? "right" : "left");
             }
-            Quit();
+            EXPECT_EQ(windows.size(), 2U);
+            ++rooms;
         }
-    }
+    });
     EXPECT_EQ(rooms, 7) << "every room but the garden";
 }
 
@@ -197,55 +201,45 @@ Bounds FixtureBox(const Json& shell, const Fixture& fixture) {
 // to be built into the wall; only the curtains hang over a window. Its light falls straight out of its window.
 TEST_F(RoomLayout, NoPieceStandsInAWindowLampOrSwitchOfItsShell) {
     int rooms = 0;
-    for (const int home : {0, 1}) {
-        for (int room = 0; room < 4; ++room) {
-            SCOPED_TRACE(fmt::format("home {}, room {}", home, room));
-            Visit(fmt::format(R"("homeCurrentIndex": {}, "roomCurrentIndex": {})", home, room));
-            const Json& shell = Room().GetObject().Find("Shell")->Get<ModelRenderer>()->ModelArguments();
-            if (shell.Find("leftWindow")) {
-                ++rooms;
-                EXPECT_FLOAT_EQ(VectorOf(shell, "leftLight").z, VectorOf(shell, "leftWindow").z);
-                EXPECT_FLOAT_EQ(VectorOf(shell, "rightLight").x, VectorOf(shell, "rightWindow").x);
-                for (const Fixture& fixture : kFixtures) {
-                    ASSERT_TRUE(shell.Find(fixture.place)) << "the room places its " << fixture.place;
-                    const Bounds box = FixtureBox(shell, fixture);
-                    for (const Handle<Furniture>& piece : Room().furnitures) {
-                        const bool isCurtain = piece->GetObject().name == "Curtains";
-                        if (isCurtain && std::string_view(fixture.model).ends_with("window.model.json")) continue;
-                        for (const Handle<Object>& place : piece->spawnPositions) {
-                            EXPECT_FALSE(Overlap(box, ShapeOn(*place))) << place->name << " in the " << fixture.place;
-                        }
+    InEveryRoom("", [&] {
+        const Json& shell = Room().GetObject().Find("Shell")->Get<ModelRenderer>()->ModelArguments();
+        if (shell.Find("leftWindow")) {
+            ++rooms;
+            EXPECT_FLOAT_EQ(VectorOf(shell, "leftLight").z, VectorOf(shell, "leftWindow").z);
+            EXPECT_FLOAT_EQ(VectorOf(shell, "rightLight").x, VectorOf(shell, "rightWindow").x);
+            for (const Fixture& fixture : kFixtures) {
+                ASSERT_TRUE(shell.Find(fixture.place)) << "the room places its " << fixture.place;
+                const Bounds box = FixtureBox(shell, fixture);
+                for (const Handle<Furniture>& piece : Room().furnitures) {
+                    const bool isCurtain = piece->GetObject().name == "Curtains";
+                    if (isCurtain && std::string_view(fixture.model).ends_with("window.model.json")) continue;
+                    for (const Handle<Object>& place : piece->spawnPositions) {
+                        EXPECT_FALSE(Overlap(box, ShapeOn(*place))) << place->name << " in the " << fixture.place;
                     }
                 }
             }
-            Quit();
         }
-    }
+    });
     EXPECT_EQ(rooms, 7) << "every room but the garden";
 }
 
 TEST_F(RoomLayout, EveryPetIsJointedAndKnowsItsThreeStates) {
     std::set<std::string> kinds;
-    for (const int home : {0, 1}) {
-        for (int room = 0; room < 4; ++room) {
-            SCOPED_TRACE(fmt::format("home {}, room {}", home, room));
-            Visit(fmt::format(R"("homeCurrentIndex": {}, "roomCurrentIndex": {}, "petBought": true)", home, room));
-            Object& pet = *PetManager::sharedInstance()->currentPet;
-            kinds.insert(pet.name);
-            const Handle<Animator> animator = pet.GetInChildren<Animator>();
-            ASSERT_TRUE(animator);
-            for (const char* state : {"Walk", "Idle A", "Combo"}) EXPECT_TRUE(animator->HasState(state)) << state;
+    InEveryRoom(R"(, "petBought": true)", [&] {
+        Object& pet = *PetManager::sharedInstance()->currentPet;
+        kinds.insert(pet.name);
+        const Handle<Animator> animator = pet.GetInChildren<Animator>();
+        ASSERT_TRUE(animator);
+        for (const char* state : {"Walk", "Idle A", "Combo"}) EXPECT_TRUE(animator->HasState(state)) << state;
 
-            // Its legs swing while it walks: a joint moves against the body.
-            const Handle<Object> leg = pet.FindDescendant("Front Left");
-            ASSERT_TRUE(leg);
-            animator->Play("Walk");
-            const Quat before = leg->LocalRotation();
-            Wait(0.1);
-            EXPECT_LT(std::abs(glm::dot(before, leg->LocalRotation())), 0.9999F) << leg->Path();
-            Quit();
-        }
-    }
+        // Its legs swing while it walks: a joint moves against the body.
+        const Handle<Object> leg = pet.FindDescendant("Front Left");
+        ASSERT_TRUE(leg);
+        animator->Play("Walk");
+        const Quat before = leg->LocalRotation();
+        Wait(0.1);
+        EXPECT_LT(std::abs(glm::dot(before, leg->LocalRotation())), 0.9999F) << leg->Path();
+    });
     EXPECT_GE(kinds.size(), 4U);
 }
 
