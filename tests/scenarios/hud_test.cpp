@@ -2,7 +2,9 @@
 #include "engine/render/model_renderer.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/label.hpp"
 #include "foundation/save/progress.hpp"
+#include "publisher/localization.hpp"
 #include "puzzle/game/game_controller.hpp"
 #include "puzzle/input/input_manager.hpp"
 #include "scenarios/hud_scenario.hpp"
@@ -228,6 +230,45 @@ TEST_F(Hints, NoCaptionStandsWhereTheButtonsOverTheShelfCome) {
     expectClear("TurnHint");
     Game().Tap(PointOf("TurnHint"));
     expectClear("ScrollHint");
+}
+
+// The praise words came over the turn hint's caption under the level's bar, and neither could be read. The word is
+// laid out by its box and the caption's, whatever they say; the caption's text fits it in every language.
+TEST_F(Hints, APraiseWordStandsClearOfTheHintsCaptionInEveryLanguage) {
+    // The box round what is drawn of a turned object, at its present scale.
+    const auto drawnBox = [](const Object& object) {
+        const Rect rect = object.LocalRect();
+        Rect box{Vec2(1e9F), Vec2(-1e9F)};
+        for (const Vec2 corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
+            const Vec2 point(object.Position() + object.Rotation() * (Vec3(corner, 0) * object.LocalScale()));
+            box = {glm::min(box.min, point), glm::max(box.max, point)};
+        }
+        return box;
+    };
+    for (const std::string_view language : Zarnik::Distribution::Localization::kLanguages) {
+        SCOPED_TRACE(language);
+        LaunchPuzzle(R"("ClientFeature": false)");
+        Run(fmt::format(R"(pref Zarnik.Localization.Language "{}")", language));
+        Run("save Level 1");
+        // Dragging learnt, and nothing else.
+        Run("save tutorial_ItemDrag true");
+        Run("save tutorial_ItemClickOn false");
+        Hand().WaitUntilPlayable();
+        ASSERT_EQ(ShownHints(), "TurnHint");
+        const Object& caption = *Hud().gameInfo.tutorialItemClickOnGo->Get<TutorialHint>()->caption;
+        EXPECT_FALSE(caption.FindDescendant("Label")->Get<Label>()->Overflows());
+
+        // A third of the truck: a word.
+        PackBars(2);
+        const Object& word = Hud().gameInfo.encouragementText->GetObject();
+        ASSERT_TRUE(word.IsActive());
+        int frames = 0;
+        int met = 0;
+        for (; word.IsActive(); Wait(0.05), ++frames) {
+            met += drawnBox(caption).Intersection(drawnBox(word)).IsEmpty() ? 0 : 1;
+        }
+        EXPECT_EQ(met, 0) << "of " << frames << " frames";
+    }
 }
 
 TEST_F(Hints, TheRotateButtonIsTaughtFirstAndAHintOvertakenByThePlayerNeverComes) {
