@@ -10,6 +10,9 @@
 #include "scenarios/hud_scenario.hpp"
 #include "screens/hud/tutorial_hint.hpp"
 
+#include <algorithm>
+#include <ranges>
+
 using namespace engine;
 
 namespace playtest {
@@ -123,6 +126,57 @@ TEST_F(LevelHud, ItsTimersAndListenersStayOutOfTheNextScene) {
     EXPECT_EQ(Progress::Level(), 1);
     PackBars(5);
     EXPECT_TRUE(Offers(kNext));
+}
+
+/// Whether a rectangle and the smallest convex shape round some points meet: they do unless a line parts them, across
+/// one of the rectangle's sides or across a line through two of the points.
+bool Meet(const Rect& rect, const std::vector<Vec2>& points) {
+    std::vector<Vec2> axes{{1, 0}, {0, 1}};
+    for (const Vec2 from : points) {
+        for (const Vec2 to : points) {
+            if (from != to) axes.emplace_back(to.y - from.y, from.x - to.x);
+        }
+    }
+    const std::vector<Vec2> corners{rect.min, rect.max, {rect.min.x, rect.max.y}, {rect.max.x, rect.min.y}};
+    const auto span = [](const std::vector<Vec2>& shape, Vec2 axis) {
+        const auto [low, high] =
+            std::ranges::minmax(shape | std::views::transform([&](Vec2 p) { return glm::dot(p, axis); }));
+        return std::pair(low, high);
+    };
+    return std::ranges::none_of(axes, [&](Vec2 axis) {
+        const auto [shapeLow, shapeHigh] = span(points, axis);
+        const auto [rectLow, rectHigh] = span(corners, axis);
+        return shapeHigh < rectLow || rectHigh < shapeLow;
+    });
+}
+
+// The skip button stood over the truck's front corner for most of a job, there where the last items go; the next
+// button, which stands in its place, did too.
+TEST_F(LevelHud, TheSkipAndNextButtonsCoverNoCellOfAnyTruck) {
+    // Of each width, for the front corner, and the deepest and tallest trucks, under a raised roof.
+    for (const char* size : {"2_2_3", "3_4_8", "4_4_9", "4_3_9", "5_4_7", "5_3_8"}) {
+        SCOPED_TRACE(size);
+        ProvideLevel(size, {Block(1, 1, 1)});
+        Play();
+        // The camera settles at the truck's distance.
+        Wait(1.5);
+        const SceneData& level = LevelInPlay();
+        const Vec3 nearest = InputManager::instance().basePoint - 0.5F;
+        const Vec3 extent(level.xxxx, level.yyyy + 1, level.zzzz);
+        std::vector<Vec2> bay;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 pick(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+            bay.emplace_back(Camera::Main()->WorldToScreenPoint(nearest + (extent * pick)));
+        }
+        for (const Handle<Object> button : {Handle(&Hud().gameInfo.skipBtn->GetObject()), Hud().gameInfo.nextBtn}) {
+            button->SetActive(true);
+            Wait(0.1);
+            const Rect rect{Vec2(button->Position()) + button->LocalRect().min,
+                            Vec2(button->Position()) + button->LocalRect().max};
+            EXPECT_FALSE(Meet(rect, bay)) << button->name;
+            button->SetActive(false);
+        }
+    }
 }
 
 TEST_F(LevelHud, TheSliderMirrorsTheShelfAndMovesItForGood) {
