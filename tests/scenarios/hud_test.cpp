@@ -2,11 +2,16 @@
 #include "engine/render/model_renderer.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/label.hpp"
 #include "foundation/save/progress.hpp"
+#include "publisher/localization.hpp"
 #include "puzzle/game/game_controller.hpp"
 #include "puzzle/input/input_manager.hpp"
 #include "scenarios/hud_scenario.hpp"
 #include "screens/hud/tutorial_hint.hpp"
+
+#include <algorithm>
+#include <ranges>
 
 using namespace engine;
 
@@ -123,6 +128,57 @@ TEST_F(LevelHud, ItsTimersAndListenersStayOutOfTheNextScene) {
     EXPECT_TRUE(Offers(kNext));
 }
 
+/// Whether a rectangle and the smallest convex shape round some points meet: they do unless a line parts them, across
+/// one of the rectangle's sides or across a line through two of the points.
+bool Meet(const Rect& rect, const std::vector<Vec2>& points) {
+    std::vector<Vec2> axes{{1, 0}, {0, 1}};
+    for (const Vec2 from : points) {
+        for (const Vec2 to : points) {
+            if (from != to) axes.emplace_back(to.y - from.y, from.x - to.x);
+        }
+    }
+    const std::vector<Vec2> corners{rect.min, rect.max, {rect.min.x, rect.max.y}, {rect.max.x, rect.min.y}};
+    const auto span = [](const std::vector<Vec2>& shape, Vec2 axis) {
+        const auto [low, high] =
+            std::ranges::minmax(shape | std::views::transform([&](Vec2 p) { return glm::dot(p, axis); }));
+        return std::pair(low, high);
+    };
+    return std::ranges::none_of(axes, [&](Vec2 axis) {
+        const auto [shapeLow, shapeHigh] = span(points, axis);
+        const auto [rectLow, rectHigh] = span(corners, axis);
+        return shapeHigh < rectLow || rectHigh < shapeLow;
+    });
+}
+
+// The skip button stood over the truck's front corner for most of a job, there where the last items go; the next
+// button, which stands in its place, did too.
+TEST_F(LevelHud, TheSkipAndNextButtonsCoverNoCellOfAnyTruck) {
+    // Of each width, for the front corner, and the deepest and tallest trucks, under a raised roof.
+    for (const char* size : {"2_2_3", "3_4_8", "4_4_9", "4_3_9", "5_4_7", "5_3_8"}) {
+        SCOPED_TRACE(size);
+        ProvideLevel(size, {Block(1, 1, 1)});
+        Play();
+        // The camera settles at the truck's distance.
+        Wait(1.5);
+        const SceneData& level = LevelInPlay();
+        const Vec3 nearest = InputManager::instance().basePoint - 0.5F;
+        const Vec3 extent(level.xxxx, level.yyyy + 1, level.zzzz);
+        std::vector<Vec2> bay;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 pick(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+            bay.emplace_back(Camera::Main()->WorldToScreenPoint(nearest + (extent * pick)));
+        }
+        for (const Handle<Object> button : {Handle(&Hud().gameInfo.skipBtn->GetObject()), Hud().gameInfo.nextBtn}) {
+            button->SetActive(true);
+            Wait(0.1);
+            const Rect rect{Vec2(button->Position()) + button->LocalRect().min,
+                            Vec2(button->Position()) + button->LocalRect().max};
+            EXPECT_FALSE(Meet(rect, bay)) << button->name;
+            button->SetActive(false);
+        }
+    }
+}
+
 TEST_F(LevelHud, TheSliderMirrorsTheShelfAndMovesItForGood) {
     Play();
     const Slider& slider = *Hud().gameInfo.slider;
@@ -228,6 +284,45 @@ TEST_F(Hints, NoCaptionStandsWhereTheButtonsOverTheShelfCome) {
     expectClear("TurnHint");
     Game().Tap(PointOf("TurnHint"));
     expectClear("ScrollHint");
+}
+
+// The praise words came over the turn hint's caption under the level's bar, and neither could be read. The word is
+// laid out by its box and the caption's, whatever they say; the caption's text fits it in every language.
+TEST_F(Hints, APraiseWordStandsClearOfTheHintsCaptionInEveryLanguage) {
+    // The box round what is drawn of a turned object, at its present scale.
+    const auto drawnBox = [](const Object& object) {
+        const Rect rect = object.LocalRect();
+        Rect box{Vec2(1e9F), Vec2(-1e9F)};
+        for (const Vec2 corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
+            const Vec2 point(object.Position() + object.Rotation() * (Vec3(corner, 0) * object.LocalScale()));
+            box = {glm::min(box.min, point), glm::max(box.max, point)};
+        }
+        return box;
+    };
+    for (const std::string_view language : Zarnik::Distribution::Localization::kLanguages) {
+        SCOPED_TRACE(language);
+        LaunchPuzzle(R"("ClientFeature": false)");
+        Run(fmt::format(R"(pref Zarnik.Localization.Language "{}")", language));
+        Run("save Level 1");
+        // Dragging learnt, and nothing else.
+        Run("save tutorial_ItemDrag true");
+        Run("save tutorial_ItemClickOn false");
+        Hand().WaitUntilPlayable();
+        ASSERT_EQ(ShownHints(), "TurnHint");
+        const Object& caption = *Hud().gameInfo.tutorialItemClickOnGo->Get<TutorialHint>()->caption;
+        EXPECT_FALSE(caption.FindDescendant("Label")->Get<Label>()->Overflows());
+
+        // A third of the truck: a word.
+        PackBars(2);
+        const Object& word = Hud().gameInfo.encouragementText->GetObject();
+        ASSERT_TRUE(word.IsActive());
+        int frames = 0;
+        int met = 0;
+        for (; word.IsActive(); Wait(0.05), ++frames) {
+            met += drawnBox(caption).Intersection(drawnBox(word)).IsEmpty() ? 0 : 1;
+        }
+        EXPECT_EQ(met, 0) << "of " << frames << " frames";
+    }
 }
 
 TEST_F(Hints, TheRotateButtonIsTaughtFirstAndAHintOvertakenByThePlayerNeverComes) {

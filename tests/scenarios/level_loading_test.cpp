@@ -123,13 +123,17 @@ TEST_F(LevelLoading, ItemsThatCannotBePlacedOrLoadedAreSkippedAndTheLevelStillSt
 
 // A newcomer tries to drag what looks like any other item, and nothing answers.
 TEST_F(LevelLoading, APrePlacedItemIsGreyedStrappedDownAndWearsALockAndAShelfItemNone) {
-    ProvideLevel("2_1_2", {Block(1, 1, 1), FixedBlock({1, 1, 1}, {1, 0, 1}), Block(1, 1, 1)});
+    ProvideLevel("2_1_2", {Block(1, 1, 1), FixedBlock({1, 1, 1}, {1, 0, 1}), Block(1, 1, 1),
+                           FixedBlock({1, 1, 1}, {0, 0, 1}, 1)});
     Play();
     const Item fixed = ItemAt(1);
     ASSERT_TRUE(fixed->isStaticItem);
     const Handle<Object> lock = fixed->mr->GetObject().Find("FixedMark");
     ASSERT_TRUE(lock);
     EXPECT_NEAR(lock->Position().y, fixed->mr->WorldBounds().max.y, 0.01F);
+    // The lock of a turned item was turned with it, and seen edge on.
+    const Handle<Object> turnedLock = ItemAt(3)->mr->GetObject().Find("FixedMark");
+    EXPECT_NEAR(std::abs(glm::dot(lock->Rotation(), turnedLock->Rotation())), 1, 1e-4F);
     EXPECT_LT(fixed->mr->material.color.b, 1);
     // From the truck's floor over the item's top.
     const Handle<Object> straps = fixed->GetObject().Find("Straps");
@@ -144,8 +148,8 @@ TEST_F(LevelLoading, APrePlacedItemIsGreyedStrappedDownAndWearsALockAndAShelfIte
     }
 }
 
-// The lock is drawn over the world, so an item held or packed on top of a fixed one, or a taller one before it, seemed
-// to wear it.
+// What shows of the lock over an item held or packed on top of a fixed one, or of a taller one before it, seemed to be
+// worn by that item.
 TEST_F(LevelLoading, ALockHidesWhileAnItemStandsOverOrBeforeItsFixedItem) {
     ProvideLevel("3_2_3", {FixedBlock({2, 1, 1}, {0, 0, 2}), Block(1, 1, 1), Block(1, 2, 1),
                            FixedBlock({1, 1, 1}, {2, 0, 0}), FixedBlock({1, 1, 1}, {2, 1, 0})});

@@ -3,11 +3,14 @@
 #include "playtest/level_solution.hpp"
 #include "puzzle/level/level_records.hpp"
 #include "puzzle/truck/grid_line_info.hpp"
+#include "puzzle/truck/roof_line.hpp"
 #include "scenarios/puzzle_scenario.hpp"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -46,30 +49,50 @@ TEST_F(TruckScenario, MarkersShowWhereEachColumnWouldLand) {
     EXPECT_EQ(Markers(), "");
 }
 
-// The markers lie under the item in the hand, which hides them: the item itself shows that it will stick out.
+// The markers lie under the item in the hand, which hides them, and seen from above the roof's height is hard to tell:
+// newcomers let go over the roof again and again. Over it, the item goes red, its line and all its body whatever its
+// own colours, and the line of the roof round the bay goes red with it.
 TEST_F(TruckScenario, AnItemHeldOverTheRoofShowsItUntilItIsLetGoOrComesDown) {
     ProvideLevel("3_2_3", {Block(1, 1, 1), FixedBlock({1, 2, 1}, {0, 0, 2})});
     Play();
     const Item item = ItemAt(0);
-    const Color own = item->mr->material.color;
-    // Half a beat on: a beat that has just begun has not yet changed the colour.
-    const auto isShownOver = [&] {
-        Wait(0.2);
-        return item->mr->material.color != own;
+    const Material own = item->mr->material;
+    const RoofLine& roof = *LevelInPlay().roofLine;
+    const auto isRed = [](Color color) {
+        return color.r > 0.8F && color.g < 0.6F * color.r && color.b < 0.6F * color.r;
     };
-    Hand().Hold(item, 1, 1);
-    EXPECT_FALSE(isShownOver());
+    // Through a whole beat, so that it reads at its palest too.
+    const auto shows = [&] {
+        std::set<std::string> seen;
+        for (int sample = 0; sample < 8; ++sample) {
+            Wait(0.1);
+            const bool isOwn = item->mr->material == own && item->outlinable->color == Color(1, 1, 1);
+            const bool isOver = item->mr->material.look == Look::Plain && isRed(item->mr->material.color) &&
+                                isRed(item->outlinable->color);
+            seen.insert(isOwn ? "own" : isOver ? "over" : "between");
+        }
+        seen.insert(!roof.IsShown() ? "no roof" : roof.IsBroken() ? "roof broken" : "roof");
+        return fmt::format("{}", fmt::join(seen, ", "));
+    };
+    EXPECT_EQ(shows(), "no roof, own");
+    LevelPlayer hand = Hand();
+    hand.Hold(item, 1, 1);
+    EXPECT_EQ(shows(), "own, roof");
+    hand.Steer(item, 0, 2);
+    EXPECT_EQ(shows(), "over, roof broken") << "on top of the column";
+    hand.Steer(item, 2, 0);
+    EXPECT_EQ(shows(), "own, roof") << "back under the roof";
     Run("up");
-    Wait(1);
+    EXPECT_EQ(shows(), "no roof, own");
+
     Hand().Hold(item, 0, 2);
-    EXPECT_TRUE(isShownOver()) << "on top of the column";
     Run("up");
     Wait(1);
     ASSERT_TRUE(LevelInPlay().isCarRoof);
-    EXPECT_FALSE(isShownOver()) << "the roof's warning takes over";
+    EXPECT_EQ(shows(), "no roof, own") << "the roof's warning takes over";
     // Lifted from up there, and brought down while still in the hand.
     Hand().Hold(item, 2, 0);
-    EXPECT_FALSE(isShownOver());
+    EXPECT_EQ(shows(), "own, roof");
     Run("up");
 }
 

@@ -244,6 +244,10 @@ void LevelPlayer::Lift(Item item) {
 
 void LevelPlayer::Hold(Item item, int x, int z) {
     Lift(item);
+    Steer(item, x, z);
+}
+
+void LevelPlayer::Steer(Item item, int x, int z) {
     for (int moves = 0; moves < kMostMoves && item->isCheLi; ++moves) {
         const Vec2 left(x - CellOf(*item).x, z - CellOf(*item).z);
         if (left == Vec2(0)) return;

@@ -36,6 +36,8 @@ public:
     void Turn(Item item, int taps = 1);
     /// Lifts the item and steers its corner over a column, without letting go.
     void Hold(Item item, int x, int z);
+    /// Steers on the item that this hand holds, still without letting go.
+    void Steer(Item item, int x, int z);
     /// Holds it there, and drops it.
     void Place(Item item, int x, int z);
     /// Pulls an item out of the truck, back to the shelf.

@@ -18,9 +18,13 @@ namespace {
 
 constexpr float kTurnDegrees = -90;
 constexpr float kHighlightWidth = 8;
-/// What the body keeps of its colours' green and blue at the height of a pulse: red enough to say no, and still itself.
-/// It beats as the roof does when an item is left up there, and a beat shows on a red truck where a red line would not.
-constexpr Color kOverRoofBlush{1, 0.45F, 0.4F};
+constexpr Color kHighlightColor{1, 1, 1};
+/// Over the roof the item in the hand goes red all over, line and body: a blush of its own colours was lost at a
+/// phone's size, and a blue or green item cannot be made red by tinting. The body beats between two reds, so that it
+/// still reads red at its palest, and the beat shows on a red truck where a red line alone would not.
+constexpr Color kOverRoofLine{0.95F, 0.2F, 0.16F};
+constexpr Color kOverRoofBody{0.95F, 0.3F, 0.25F};
+constexpr Color kOverRoofPale{1, 0.5F, 0.44F};
 constexpr float kOverRoofBeatSeconds = 0.35F;
 constexpr float kAccentWidth = 10;
 constexpr Color kAccentColor{1, 168 / 255.0F, 0};
@@ -143,7 +147,7 @@ void ItemData::SetMesh(Handle<ModelRenderer> mesh) {
     _meshRest = Vec3(0);
     _meshRestYaw = 0;
     // The dragged item's line shows through the taller items in front of it, which would otherwise hide where it is.
-    outlinable = AddOutline(mr->GetObject(), {1, 1, 1}, kHighlightWidth, /*overAll=*/true);
+    outlinable = AddOutline(mr->GetObject(), kHighlightColor, kHighlightWidth, /*overAll=*/true);
     if (PreLoader::abTestsConfig->GameMeta || PreLoader::abTestsConfig->SplittableItems) {
         outlineComponent = AddOutline(mr->GetObject(), kAccentColor, kAccentWidth);
     }
@@ -219,15 +223,18 @@ void ItemData::ShowCellEdges(EdgeLook look) {
 }
 
 void ItemData::ShowOverRoof(bool isOver) {
-    if (_colorUnderRoof.has_value() == isOver || !mr) return;
+    if (outlinable) outlinable->color = isOver ? kOverRoofLine : kHighlightColor;
+    if (_materialUnderRoof.has_value() == isOver || !mr) return;
     _overRoofBeat.Kill();
     if (isOver) {
-        _colorUnderRoof = mr->material.color;
-        _overRoofBeat = TweenColor(*mr, *_colorUnderRoof * kOverRoofBlush, kOverRoofBeatSeconds)
+        _materialUnderRoof = mr->material;
+        // Plain, since the colours of its own would tint away from red; it keeps its shape by the light.
+        mr->material = {.color = kOverRoofBody, .look = Look::Plain};
+        _overRoofBeat = TweenColor(*mr, kOverRoofPale, kOverRoofBeatSeconds)
                             .SetEase(Ease::InOutSine)
                             .SetLoops(Tween::kForever, LoopType::Yoyo);
     } else {
-        mr->material.color = *std::exchange(_colorUnderRoof, std::nullopt);
+        mr->material = *std::exchange(_materialUnderRoof, std::nullopt);
     }
 }
 

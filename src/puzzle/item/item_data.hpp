@@ -39,8 +39,9 @@ public:
     /// the shelf, whole in the hand.
     enum class EdgeLook { Hidden, Faint, Whole };
     void ShowCellEdges(EdgeLook look);
-    /// While the item in the hand sticks out over the roof its body beats red. The floor markers say so too, but they
-    /// lie under the item, where it hides them.
+    /// While the item in the hand sticks out over the roof its line turns red and its body beats red all over, so that
+    /// a drop there is seen to be wrong before it is made. The floor markers say so too, but they lie under the item,
+    /// where it hides them.
     void ShowOverRoof(bool isOver);
     /// Adds a crunched item's extra cells to the truck's count, or takes them off.
     void EditCrunchedItemsValue(bool placed);
@@ -120,8 +121,8 @@ private:
     /// Made when first shown, and drawn anew after a turn.
     engine::Handle<engine::ModelRenderer> _cellEdges;
     std::pair<std::vector<engine::Int3>, EdgeLook> _cellEdgesDrawn;
-    /// The mesh's own colour, kept while `ShowOverRoof` beats.
-    std::optional<engine::Color> _colorUnderRoof;
+    /// The mesh's own material, kept while `ShowOverRoof` beats.
+    std::optional<engine::Material> _materialUnderRoof;
     engine::Tween _overRoofBeat;
     float _meshRestYaw = 0;
     engine::Tween _meshMotion;

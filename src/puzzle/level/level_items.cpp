@@ -17,6 +17,8 @@
 #include <array>
 #include <numeric>
 
+#include <glm/ext/quaternion_common.hpp>
+
 using namespace engine;
 
 namespace {
@@ -127,11 +129,14 @@ void SceneData::MarkFixed(ItemData& item) const {
     const Bounds bounds = item.mr->LocalBounds();
     const Handle<Object> mark = Instantiate(fixedMark, &item.mr->GetObject());
     mark->SetLocalPosition({bounds.Center().x, bounds.max.y, bounds.Center().z});
+    // Turned to the camera however the item's mesh is turned: nothing above the mesh turns.
+    mark->SetLocalRotation(glm::conjugate(mesh.LocalRotation()) * fixedMark->LocalRotation());
     ShowFixedMarks(nullptr);
 }
 
-// The mark is drawn over the world, so an item standing on the fixed one, or a taller one before it, would seem to
-// wear it. It hides while an item lies on a line from it to the camera: from its middle, or from either side.
+// What stands in front of the mark hides it, as it hides any model; but one standing on the fixed item, or a taller
+// one before it, would seem to wear what shows of it above. It hides while an item lies on a line from it to the
+// camera: from its middle, or from either side.
 void SceneData::ShowFixedMarks(Item held) const {
     if (!fixedMark || !CameraManager::instance().IsMainCameraExist()) return;
     const std::vector<Int3> heldCells = held ? CellsOf(*held) : std::vector<Int3>{};

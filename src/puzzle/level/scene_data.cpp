@@ -17,6 +17,7 @@
 #include "puzzle/screens_port.hpp"
 #include "puzzle/truck/car_data.hpp"
 #include "puzzle/truck/floor_lights.hpp"
+#include "puzzle/truck/roof_line.hpp"
 
 using namespace engine;
 
@@ -52,6 +53,7 @@ void SceneData::Init(int levelId) {
     InTheCarItemRoot = GetObject().Find("Hold/InTheCarItemRoot");
     gridXianRoot = GetObject().Find("Hold/gridXianRoot");
     floorLights = GetObject().Find("Hold")->Get<FloorLights>();
+    roofLine = GetObject().Find("Hold/RoofLine")->Get<RoofLine>();
     if (const Handle<OrbitRig> rig = CameraManager::instance().cameraController) {
         itemRoot->SetLocalEuler({0, rig->yaw, 0});
     }

@@ -9,6 +9,7 @@ class CarData;
 class FloorLights;
 class GridLineInfo;
 class ItemData;
+class RoofLine;
 
 /// One level: its truck, its grid, its shelf and its items. It sits on the root of the level's template, is in play
 /// from its load to the next, and destroys itself when it has been won and has driven off.
@@ -136,6 +137,8 @@ public:
     /// On the hold, which holds the items and the floor markers: the lights along the rows and columns of an item in
     /// the hand.
     engine::Handle<FloorLights> floorLights;
+    /// On the hold too: the roof's height, while an item is in the hand.
+    engine::Handle<RoofLine> roofLine;
     std::vector<std::vector<engine::Handle<GridLineInfo>>> GridLineInfoList;
 
     engine::Vec3 itemRootStartPos{0};

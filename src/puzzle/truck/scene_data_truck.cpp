@@ -9,6 +9,7 @@
 #include "puzzle/truck/car_data.hpp"
 #include "puzzle/truck/floor_lights.hpp"
 #include "puzzle/truck/grid_line_info.hpp"
+#include "puzzle/truck/roof_line.hpp"
 #include "puzzle/truck/truck_sizing.hpp"
 
 using namespace engine;
@@ -52,7 +53,9 @@ void SceneData::CreateGridLine() {
 
 void SceneData::SetShowGridLine(bool isShow) {
     gridXianRoot->SetActive(isShow);
-    if (!isShow) floorLights->Hide();
+    if (isShow) return;
+    floorLights->Hide();
+    roofLine->Hide();
 }
 
 void SceneData::SetDrawGridLine(Item drawItem) {
@@ -67,12 +70,14 @@ void SceneData::SetDrawGridLine(Item drawItem) {
     }
     if (!drawItem) {
         floorLights->Hide();
+        roofLine->Hide();
         return;
     }
 
     ShowFixedMarks(drawItem);
     const bool isOverRoof = IsOverRoof(drawItem->Top());
     drawItem->ShowOverRoof(isOverRoof);
+    roofLine->Show(Size(), isOverRoof);
     const Int3 corner(drawItem->GetObject().LocalPosition());
     std::vector<Int3> footprint;
     for (const Int3 offset : drawItem->Offsets()) {

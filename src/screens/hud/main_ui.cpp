@@ -119,6 +119,8 @@ void MainUi::OnLateUpdate() {
     if (const Handle<SceneData> level = GameplayController::instance().sceneData) {
         gameInfo.slider->value = level->ShelfPosition();
     }
+    // A caption may come, or move, while the word shows.
+    if (gameInfo.encouragementText->GetObject().IsActive()) KeepEncouragementClear();
 }
 
 void MainUi::onHandleInput(bool canHandleInput) {

@@ -5,6 +5,7 @@
 #include "screens/hud/main_ui_panels.hpp"
 
 #include <any>
+#include <optional>
 
 class ItemData;
 class PropsLoadUI;
@@ -88,6 +89,9 @@ private:
     void UpdateUiProgressBar(bool isClearance, float bili, bool isCarRoof, engine::Handle<ItemData> addgoldItem);
     void SetEncouragementText(float ratio);
     void ShowEncouragement();
+    /// The word stands at the top, unless a hint's caption is there: then just below it, since both drawn in one
+    /// place could not be read.
+    void KeepEncouragementClear();
     void ShowUndo(bool isCarRoof);
     void PopCoins(const ItemData& item);
     void SayBackOnShelf(engine::Handle<ItemData> item);
@@ -133,6 +137,8 @@ private:
     /// It stays in play until it drives off, and the wheel can be left sooner than that.
     engine::Handle<SceneData> _wonLevel;
     engine::Tween _encouragement;
+    /// Where the word stands when no caption is in its way, in screen points; taken where the template puts it.
+    std::optional<engine::Vec2> _encouragementHome;
     engine::Tween _backOnShelf;
 };
 

@@ -13,7 +13,12 @@
 #include "puzzle/item/item_data.hpp"
 #include "puzzle/level/gameplay_controller.hpp"
 #include "screens/hud/fill_bar.hpp"
+#include "screens/hud/tutorial_hint.hpp"
 #include "screens/hud/undo_button_visual_changes.hpp"
+
+#include <algorithm>
+#include <functional>
+#include <limits>
 
 using namespace engine;
 
@@ -25,6 +30,20 @@ constexpr float kWordHoldSeconds = 0.3F;
 constexpr float kMetaWordScale = 1.5F;
 constexpr float kCoinHoldSeconds = 0.1F;
 constexpr float kCoinRise = 150;
+/// Between a praise word and a hint's caption.
+constexpr float kWordGap = 16;
+
+/// The box round the object's rectangle at that scale, turned as the object is, about its position.
+Rect TurnedBox(const Object& object, float scale) {
+    const Rect rect = object.LocalRect();
+    Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2 corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
+        const Vec2 turned(object.LocalRotation() * Vec3(corner * scale, 0));
+        box = {glm::min(box.min, turned), glm::max(box.max, turned)};
+    }
+    return box;
+}
+
 /// Over the top of the item, where it lands.
 constexpr float kBackOnShelfAbove = 0.9F;
 constexpr float kBackOnShelfHoldSeconds = 0.9F;
@@ -82,12 +101,33 @@ void MainUi::ShowEncouragement() {
     _encouragement.Kill();
     word.SetLocalScale(0);
     word.SetActive(true);
+    KeepEncouragementClear();
     _encouragement =
         Sequence(word)
             .Append(TweenScale(word, IsMetaFlow() ? kMetaWordScale : 1, kPopSeconds).SetEase(Ease::OutBack))
             .AppendInterval(kWordHoldSeconds)
             .Append(TweenScale(word, 0, kLeaveSeconds).SetEase(Ease::Linear))
             .OnComplete({&word, [&word] { word.SetActive(false); }});
+}
+
+void MainUi::KeepEncouragementClear() {
+    Object& word = gameInfo.encouragementText->GetObject();
+    if (!_encouragementHome) _encouragementHome = Vec2(word.Position());
+    // At its full size, so that it does not move as it grows.
+    const Rect box = TurnedBox(word, IsMetaFlow() ? kMetaWordScale : 1);
+    std::vector<Rect> captions;
+    for (const auto& hint :
+         {gameInfo.tutorialItemDragGo, gameInfo.tutorialItemClickOnGo, gameInfo.tutorialDraggingGo}) {
+        if (hint->IsActiveInHierarchy()) captions.push_back(hint->Get<TutorialHint>()->CaptionRect());
+    }
+    // From the highest caption down, so that one moved below a caption is then held clear of those under it.
+    std::ranges::sort(captions, std::greater{}, [](const Rect& caption) { return caption.max.y; });
+    Vec2 at = *_encouragementHome;
+    for (const Rect& caption : captions) {
+        const Rect covered{at + box.min - kWordGap, at + box.max + kWordGap};
+        if (!covered.Intersection(caption).IsEmpty()) at.y = caption.min.y - kWordGap - box.max.y;
+    }
+    word.SetPosition({at, word.Position().z});
 }
 
 void MainUi::PopCoins(const ItemData& item) {

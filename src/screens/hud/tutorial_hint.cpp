@@ -96,10 +96,16 @@ void TutorialHint::OnLateUpdate() {
                           !IsPointerWantedElsewhere() && Aim(*level);
     const float step = Service<Clock>().Delta() / kFadeSeconds;
     group->alpha = Clamp01(group->alpha + (isWanted ? step : -step));
-    PlaceCaption(level.Get());
+    caption->SetPosition({captionPoint.x, CaptionHeight(level.Get()), 0});
 }
 
-void TutorialHint::PlaceCaption(const SceneData* level) const {
+Rect TutorialHint::CaptionRect() const {
+    const Vec2 at(captionPoint.x, CaptionHeight(GameplayController::instance().sceneData.Get()));
+    const Rect rect = caption->LocalRect();
+    return {at + rect.min, at + rect.max};
+}
+
+float TutorialHint::CaptionHeight(const SceneData* level) const {
     const float press = GetObject().Position().y;
     float height = std::max(captionPoint.y, press + captionClearance);
     // Nor over the tops of the items, which a newcomer has to see to choose one.
@@ -123,7 +129,7 @@ void TutorialHint::PlaceCaption(const SceneData* level) const {
     } else if (isAmongButtons) {
         height = buttonRow.y - rect.min.y;
     }
-    caption->SetPosition({captionPoint.x, height, 0});
+    return height;
 }
 
 bool TutorialHint::Aim(const SceneData& level) {

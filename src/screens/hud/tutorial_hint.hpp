@@ -43,10 +43,15 @@ public:
     /// Its children are spread along that way, but for the last: the ring, over the cell where the item goes.
     engine::Handle<engine::Object> trail;
 
+    /// Where the caption stands in this frame, in screen points, whether or not it has been placed yet: the HUD keeps
+    /// its other words clear of it.
+    engine::Rect CaptionRect() const;
+
 private:
     void OnEnable() override;
     void OnLateUpdate() override;
-    void PlaceCaption(const SceneData* level) const;
+    /// The caption's height on the screen, for the level in play or none.
+    float CaptionHeight(const SceneData* level) const;
 
     /// False when the lesson cannot be practised now.
     bool Aim(const SceneData& level);
