@@ -4,6 +4,8 @@
 #include "screens/customers/client_manager.hpp"
 #include "screens/home/golden_item_manager.hpp"
 
+#include <set>
+
 using namespace engine;
 
 namespace playtest {
@@ -83,6 +85,27 @@ TEST_F(GoldenItems, TheHintStaysWhollyOnScreenAtEitherEndOfTheShelf) {
         EXPECT_GE(left, 0) << drag;
         EXPECT_LE(right, 1080) << drag;
     }
+}
+
+TEST_F(GoldenItems, TheHintGoesWithItsItemWhenTheShelfScrollsItOffTheScreen) {
+    MeetCustomer(3);
+    TakeJob();
+    const auto& hint = *Find<GoldenItemHint>();
+    const Camera& camera = *Camera::Main();
+    const auto onScreen = [&] {
+        const float middle = camera.WorldToScreenPoint(Golden().goldenItem->mr->WorldBounds().Center()).x;
+        return middle >= 0 && middle <= 1080;
+    };
+    // Off at the shelf's start, on as it scrolls by, off again at the far end, and back.
+    std::set<bool> seen;
+    for (const char* drag : {"wait 0", "drag 700 420 300 420 0.5", "drag 1000 420 40 420 0.3",
+                             "drag 1000 420 40 420 0.3", "drag 40 420 1000 420 0.3", "drag 40 420 1000 420 0.3"}) {
+        Run(drag);
+        Wait(1.5);
+        EXPECT_EQ(hint.bubble->IsActiveInHierarchy(), onScreen()) << drag;
+        seen.insert(onScreen());
+    }
+    EXPECT_EQ(seen.size(), 2U) << "the item went off the screen and came back";
 }
 
 TEST_F(GoldenItems, TheOfferCanBeDeclinedAndAVisitHomeKeepsTheCustomer) {

@@ -29,6 +29,7 @@ constexpr int kPackagesPerGoldenItem = 3;
 /// The first golden level always gilds the same place on the shelf, and points at it.
 constexpr int kTeachingLevel = 3;
 constexpr int kTeachingShelfIndex = 4;
+constexpr float kScreenWidth = 1080;
 
 }  // namespace
 
@@ -47,15 +48,17 @@ void GoldenItemHint::OnLateUpdate() {
     bubble->SetPosition({bounds.Center().x, bounds.max.y, bounds.Center().z});
     const auto camera = Camera::Main();
     if (!camera) return;
+    // Scrolled off the screen, the item has nothing to point at: a bubble held on the screen would point at another.
+    const float middle = camera->WorldToScreenPoint(bounds.Center()).x;
+    bubble->SetActive(middle >= 0 && middle <= kScreenWidth);
     bubble->SetRotation(camera->GetObject().Rotation());
     KeepOnScreen(*camera);
 }
 
-// An item at the shelf's end would put half the bubble off the screen: slide the panel sideways, the tail with it,
+// An item at the screen's edge would put half the bubble off the screen: slide the panel sideways, the tail with it,
 // until it is whole. The measure is taken with the panel centred, so the slide never feeds on itself.
 void GoldenItemHint::KeepOnScreen(const Camera& camera) {
     constexpr float kMargin = 24;
-    constexpr float kScreenWidth = 1080;
     const float height = panel->AnchoredPosition().y;
     panel->SetAnchoredPosition({0, height});
     const Rect rect = panel->LocalRect();
