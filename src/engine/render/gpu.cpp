@@ -60,7 +60,10 @@ Name::Name(Kind kind) : _kind(kind) {
         case Kind::VertexArray: glGenVertexArrays(1, &_id); break;
         case Kind::Texture: glGenTextures(1, &_id); break;
         case Kind::Renderbuffer: glGenRenderbuffers(1, &_id); break;
-        case Kind::Framebuffer: glGenFramebuffers(1, &_id); break;
+        case Kind::Framebuffer:
+            glGenFramebuffers(1, &_id);
+            ++tally->framebuffers;
+            break;
         case Kind::Program: _id = glCreateProgram(); break;
     }
 }
@@ -78,7 +81,10 @@ Name::~Name() {
         case Kind::VertexArray: glDeleteVertexArrays(1, &_id); break;
         case Kind::Texture: glDeleteTextures(1, &_id); break;
         case Kind::Renderbuffer: glDeleteRenderbuffers(1, &_id); break;
-        case Kind::Framebuffer: glDeleteFramebuffers(1, &_id); break;
+        case Kind::Framebuffer:
+            glDeleteFramebuffers(1, &_id);
+            --tally->framebuffers;
+            break;
         case Kind::Program: glDeleteProgram(_id); break;
     }
 }

@@ -195,6 +195,10 @@ void ViewPainter::Paint(const DrawList& list, const QualityLevel& quality, const
     glDisable(GL_SCISSOR_TEST);
     if (_painted == _planned.size()) Plan(list, quality, target, area);
     Still* still = _planned[_painted++];
+    if (!list.visible.empty() &&
+        std::ranges::none_of(_planned, [](const Still* view) { return view && view->small; })) {
+        DropSmall();
+    }
     if (still != nullptr && still->changed) {
         if (still->replaces) {
             PaintChanges(*still, list, quality, target, redrawn);
@@ -420,6 +424,14 @@ void ViewPainter::EndFrame(bool painted) {
     gpu::Program::ReleaseCompiler();
 }
 
+// A view drawn small as it moves has stopped once no view of the frame is drawn so. Its layer and sun's map would
+// otherwise wait for thirty painted frames, few and far between at rest, beside the bands of samples that now draw it
+// at its size; and they go before those bands are made, which a slide-in has let go as it moved.
+void ViewPainter::DropSmall() {
+    std::erase_if(_scratch, [](const Scratch& entry) { return entry.small; });
+    _smallShadows.reset();
+}
+
 // A picture laid over what was there, as a preview or a multisampled view is, cannot be told from the list, and comes
 // with most scenes of models. A scene that is being prepared during a fade may show a gradient behind its models or
 // sparks, which its models do not tell either: their programs are linked then too, so that its first frame does not
@@ -445,7 +457,7 @@ void ViewPainter::PaintRoughly(const DrawList& list, const QualityLevel& quality
 void ViewPainter::PaintSmall(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
                              const Viewport& area) {
     const gpu::Size size = (SizeOf(area) + 1) / 2;
-    const gpu::Target& layer = ScratchTarget(size, Layout::ColorDepth);
+    const gpu::Target& layer = ScratchTarget(size, Layout::ColorDepth, true);
     RunPasses(list, quality, layer, WholeOf(layer), true, std::nullopt, true);
     // Drawn rather than copied: the driver builds a copy that stretches when it is first asked for one, in that frame.
     target.Bind();
@@ -541,11 +553,14 @@ void ViewPainter::Compose(const gpu::Target& picture, const gpu::Target& target,
     glDisable(GL_BLEND);
 }
 
-const gpu::Target& ViewPainter::ScratchTarget(gpu::Size size, Layout layout) {
+const gpu::Target& ViewPainter::ScratchTarget(gpu::Size size, Layout layout, bool small) {
     auto found = std::ranges::find_if(_scratch, [&](const Scratch& entry) {
-        return entry.into == 0 && entry.layout == layout && entry.target.Dimensions() == size;
+        return entry.into == 0 && entry.layout == layout && entry.small == small && entry.target.Dimensions() == size;
     });
-    if (found == _scratch.end()) found = _scratch.insert(_scratch.end(), {gpu::Target(size, layout), layout});
+    if (found == _scratch.end()) {
+        found =
+            _scratch.insert(_scratch.end(), {.target = gpu::Target(size, layout), .layout = layout, .small = small});
+    }
     found->idle = -1;
     return found->target;
 }
@@ -553,8 +568,9 @@ const gpu::Target& ViewPainter::ScratchTarget(gpu::Size size, Layout layout) {
 const gpu::Target& ViewPainter::DepthFor(const gpu::Target& target) {
     auto found = std::ranges::find_if(_scratch, [&](const Scratch& entry) { return entry.into == target.Serial(); });
     if (found == _scratch.end()) {
-        found =
-            _scratch.insert(_scratch.end(), {gpu::Target(target.Picture()), Layout::ColorDepth, 0, target.Serial()});
+        found = _scratch.insert(
+            _scratch.end(),
+            {.target = gpu::Target(target.Picture()), .layout = Layout::ColorDepth, .into = target.Serial()});
     }
     found->idle = -1;
     return found->target;

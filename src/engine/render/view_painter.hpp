@@ -51,8 +51,9 @@ private:
     struct Scratch {
         gpu::Target target;
         gpu::Target::Layout layout;
-        int idle = 0;  // frames painted since it was last used
-        int into = 0;  // the serial of the target into whose picture it draws, if not into its own
+        int idle = 0;        // frames painted since it was last used
+        int into = 0;        // the serial of the target into whose picture it draws, if not into its own
+        bool small = false;  // a view drawn at half its size is drawn into it
     };
     struct Kept {
         gpu::Target target;
@@ -107,7 +108,8 @@ private:
     void RunPasses(const DrawList& list, const QualityLevel& quality, const gpu::Target& target, const Viewport& area,
                    bool wipe, const std::optional<Viewport>& clip = std::nullopt, bool small = false);
     void Compose(const gpu::Target& picture, const gpu::Target& target, const Viewport& area, Vec4 tint);
-    const gpu::Target& ScratchTarget(gpu::Size size, gpu::Target::Layout layout);
+    void DropSmall();
+    const gpu::Target& ScratchTarget(gpu::Size size, gpu::Target::Layout layout, bool small = false);
     // A depth and stencil for drawing into the target's picture.
     const gpu::Target& DepthFor(const gpu::Target& target);
 

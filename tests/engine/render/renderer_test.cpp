@@ -366,6 +366,25 @@ TEST_F(RendererTest, AViewDrawnInEveryOtherFrameKeepsItsBands) {
     EXPECT_EQ(gpu::Counted().targetsMade, made);
 }
 
+// The layer and the sun's map of a view drawn small as its camera moved go in the first frame that draws it at its
+// size, where they would stay for thirty more painted frames, few at rest, beside its bands of samples.
+TEST_F(RendererTest, AViewThatStopsLetsGoOfWhatDrewItSmall) {
+    if (!Renderer::DrawsInSoftware()) GTEST_SKIP() << "a graphics card draws every frame with all its pixels";
+    Service<Quality>().SetLevel(4);
+    Camera::Main()->GetObject().SetPosition({0, 10, 0});
+    Drawn(Service<Renderer>());
+    Drawn(Service<Renderer>());
+    const int still = gpu::Counted().framebuffers;
+    Camera::Main()->GetObject().SetPosition({0.31F, 10, 0.17F});
+    Drawn(Service<Renderer>());
+    ASSERT_EQ(Service<Renderer>().Stats().smallViews, 1);
+    // A layer and a sun's map of half the size, less the picture kept of it, which moved.
+    EXPECT_EQ(gpu::Counted().framebuffers, still + 1);
+    Drawn(Service<Renderer>());
+    EXPECT_EQ(Service<Renderer>().Stats().smallViews, 0);
+    EXPECT_EQ(gpu::Counted().framebuffers, still);
+}
+
 // Whether the renderer's next frame is the picture that a fresh one draws; or, when most of it was drawn roughly as it
 // moved, the frame after it.
 bool DrawnAsFresh(Renderer& renderer) {
