@@ -18,6 +18,11 @@
 
 #include <GLES3/gl3.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
 
 namespace engine {
 namespace {
@@ -384,6 +389,36 @@ TEST_F(RendererTest, AViewThatStopsLetsGoOfWhatDrewItSmall) {
     EXPECT_EQ(Service<Renderer>().Stats().smallViews, 0);
     EXPECT_EQ(gpu::Counted().framebuffers, still);
 }
+
+#ifdef __GLIBC__
+std::size_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// A picture is mapped apart from the heap, which keeps the pages of blocks freed in it, as a scene's load and the
+// merges of a street leave them, unless it is asked to give them back.
+TEST_F(RendererTest, APictureIsMadeOnceTheHeapHasGivenBackWhatWasFreedInIt) {
+    constexpr std::size_t kBlock = std::size_t{64} << 10;
+    constexpr std::size_t kFreed = std::size_t{16} << 20;
+    std::vector<char*> blocks;
+    for (std::size_t made = 0; made < kFreed; made += kBlock) {
+        blocks.push_back(static_cast<char*>(std::malloc(kBlock)));
+        std::memset(blocks.back(), 1, kBlock);
+    }
+    // Held above them, so that the heap cannot shrink from its top.
+    char* above = static_cast<char*>(std::malloc(kBlock));
+    std::memset(above, 1, kBlock);
+    for (char* block : blocks) std::free(block);
+    const std::size_t before = ResidentBytes();
+    const gpu::Target picture({16, 16}, gpu::Target::Layout::Color);
+    EXPECT_LT(ResidentBytes() + kFreed / 2, before);
+    std::free(above);
+}
+#endif
 
 // Whether the renderer's next frame is the picture that a fresh one draws; or, when most of it was drawn roughly as it
 // moved, the frame after it.
