@@ -195,9 +195,11 @@ void ViewPainter::Paint(const DrawList& list, const QualityLevel& quality, const
     glDisable(GL_SCISSOR_TEST);
     if (_painted == _planned.size()) Plan(list, quality, target, area);
     Still* still = _planned[_painted++];
-    if (!list.visible.empty() &&
-        std::ranges::none_of(_planned, [](const Still* view) { return view && view->small; })) {
-        DropSmall();
+    const auto small = [](const Still* view) { return view != nullptr && view->small; };
+    if (!list.visible.empty() && std::ranges::none_of(_planned, small)) {
+        Drop(Serves::Small);
+    } else if (std::ranges::all_of(_planned, small)) {
+        Drop(Serves::Bands);
     }
     if (still != nullptr && still->changed) {
         if (still->replaces) {
@@ -426,10 +428,11 @@ void ViewPainter::EndFrame(bool painted) {
 
 // A view drawn small as it moves has stopped once no view of the frame is drawn so. Its layer and sun's map would
 // otherwise wait for thirty painted frames, few and far between at rest, beside the bands of samples that now draw it
-// at its size; and they go before those bands are made, which a slide-in has let go as it moved.
-void ViewPainter::DropSmall() {
-    std::erase_if(_scratch, [](const Scratch& entry) { return entry.small; });
-    _smallShadows.reset();
+// at its size; and they go before those bands are made. The bands go as soon as every view of a frame is drawn small,
+// where they would wait for thirty frames beside the small layer and map.
+void ViewPainter::Drop(Serves serves) {
+    std::erase_if(_scratch, [&](const Scratch& entry) { return entry.serves == serves; });
+    if (serves == Serves::Small) _smallShadows.reset();
 }
 
 // A picture laid over what was there, as a preview or a multisampled view is, cannot be told from the list, and comes
@@ -457,7 +460,7 @@ void ViewPainter::PaintRoughly(const DrawList& list, const QualityLevel& quality
 void ViewPainter::PaintSmall(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
                              const Viewport& area) {
     const gpu::Size size = (SizeOf(area) + 1) / 2;
-    const gpu::Target& layer = ScratchTarget(size, Layout::ColorDepth, true);
+    const gpu::Target& layer = ScratchTarget(size, Layout::ColorDepth, Serves::Small);
     RunPasses(list, quality, layer, WholeOf(layer), true, std::nullopt, true);
     // Drawn rather than copied: the driver builds a copy that stretches when it is first asked for one, in that frame.
     target.Bind();
@@ -484,8 +487,8 @@ void ViewPainter::PaintMultisampled(const DrawList& list, const QualityLevel& qu
     constexpr int kBands = 2;
     const gpu::Size whole = target.Dimensions();
     const gpu::Size band(whole.x, (whole.y + kBands - 1) / kBands);
-    const gpu::Target& samples = ScratchTarget(band, Layout::Multisampled);
-    const gpu::Target& resolved = ScratchTarget(band, Layout::Color);
+    const gpu::Target& samples = ScratchTarget(band, Layout::Multisampled, Serves::Bands);
+    const gpu::Target& resolved = ScratchTarget(band, Layout::Color, Serves::Bands);
     for (int low = 0; low < whole.y; low += band.y) {
         const int bottom = std::max(rows.y, low);
         const int top = std::min(rows.y + rows.height, low + band.y);
@@ -553,13 +556,13 @@ void ViewPainter::Compose(const gpu::Target& picture, const gpu::Target& target,
     glDisable(GL_BLEND);
 }
 
-const gpu::Target& ViewPainter::ScratchTarget(gpu::Size size, Layout layout, bool small) {
+const gpu::Target& ViewPainter::ScratchTarget(gpu::Size size, Layout layout, Serves serves) {
     auto found = std::ranges::find_if(_scratch, [&](const Scratch& entry) {
-        return entry.into == 0 && entry.layout == layout && entry.small == small && entry.target.Dimensions() == size;
+        return entry.into == 0 && entry.layout == layout && entry.serves == serves && entry.target.Dimensions() == size;
     });
     if (found == _scratch.end()) {
         found =
-            _scratch.insert(_scratch.end(), {.target = gpu::Target(size, layout), .layout = layout, .small = small});
+            _scratch.insert(_scratch.end(), {.target = gpu::Target(size, layout), .layout = layout, .serves = serves});
     }
     found->idle = -1;
     return found->target;

@@ -371,9 +371,10 @@ TEST_F(RendererTest, AViewDrawnInEveryOtherFrameKeepsItsBands) {
     EXPECT_EQ(gpu::Counted().targetsMade, made);
 }
 
-// The layer and the sun's map of a view drawn small as its camera moved go in the first frame that draws it at its
-// size, where they would stay for thirty more painted frames, few at rest, beside its bands of samples.
-TEST_F(RendererTest, AViewThatStopsLetsGoOfWhatDrewItSmall) {
+// A view drawn small as its camera moves lets go of its bands of samples at once, and the first frame that draws it
+// at its size of its small layer and sun's map, where either would stay for thirty more painted frames beside the
+// other, and at rest few frames paint.
+TEST_F(RendererTest, AViewDrawnSmallAsItMovesHoldsOnlyWhatDrawsItSo) {
     if (!Renderer::DrawsInSoftware()) GTEST_SKIP() << "a graphics card draws every frame with all its pixels";
     Service<Quality>().SetLevel(4);
     Camera::Main()->GetObject().SetPosition({0, 10, 0});
@@ -383,8 +384,9 @@ TEST_F(RendererTest, AViewThatStopsLetsGoOfWhatDrewItSmall) {
     Camera::Main()->GetObject().SetPosition({0.31F, 10, 0.17F});
     Drawn(Service<Renderer>());
     ASSERT_EQ(Service<Renderer>().Stats().smallViews, 1);
-    // A layer and a sun's map of half the size, less the picture kept of it, which moved.
-    EXPECT_EQ(gpu::Counted().framebuffers, still + 1);
+    // A layer and a sun's map of half the size, without the band of samples, the band it is resolved into and the
+    // picture kept of the view, which moved.
+    EXPECT_EQ(gpu::Counted().framebuffers, still - 1);
     Drawn(Service<Renderer>());
     EXPECT_EQ(Service<Renderer>().Stats().smallViews, 0);
     EXPECT_EQ(gpu::Counted().framebuffers, still);
