@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include <array>
+#include <chrono>
 #include <limits>
 #include <stdexcept>
 #include <vector>
@@ -24,6 +25,10 @@ struct Compiler {
     bool linked = false;  // a program has been linked since it last let go
 };
 RunLocal<Compiler> compiler;
+struct Heap {
+    std::chrono::steady_clock::time_point lastGiven;  // when it last gave back the pages of freed blocks
+};
+RunLocal<Heap> heap;
 RunLocal<Tally> tally;
 
 void Compile(GLuint program, GLenum stage, std::string_view prelude, std::string_view body) {
@@ -50,6 +55,19 @@ GLenum StorageOf(Texture::Format format) {
     return GL_NONE;
 }
 
+// The heap keeps the pages of the blocks freed in it, megabytes once a scene has loaded and the street has merged its
+// squares as they came into view; a picture is mapped apart, and would come on top of them. Giving them back takes up
+// to a millisecond, and pictures come in bursts, as a scene's first frames make theirs: one is enough for a burst.
+void GiveBackFreedPages(bool always = false) {
+#ifdef __GLIBC__
+    constexpr auto kBurst = std::chrono::milliseconds(100);
+    const auto now = std::chrono::steady_clock::now();
+    if (!always && now - heap->lastGiven < kBurst) return;
+    malloc_trim(0);
+    heap->lastGiven = now;
+#endif
+}
+
 }  // namespace
 
 const Tally& Counted() { return *tally; }
@@ -60,7 +78,10 @@ Name::Name(Kind kind) : _kind(kind) {
         case Kind::VertexArray: glGenVertexArrays(1, &_id); break;
         case Kind::Texture: glGenTextures(1, &_id); break;
         case Kind::Renderbuffer: glGenRenderbuffers(1, &_id); break;
-        case Kind::Framebuffer: glGenFramebuffers(1, &_id); break;
+        case Kind::Framebuffer:
+            glGenFramebuffers(1, &_id);
+            ++tally->framebuffers;
+            break;
         case Kind::Program: _id = glCreateProgram(); break;
     }
 }
@@ -78,7 +99,10 @@ Name::~Name() {
         case Kind::VertexArray: glDeleteVertexArrays(1, &_id); break;
         case Kind::Texture: glDeleteTextures(1, &_id); break;
         case Kind::Renderbuffer: glDeleteRenderbuffers(1, &_id); break;
-        case Kind::Framebuffer: glDeleteFramebuffers(1, &_id); break;
+        case Kind::Framebuffer:
+            glDeleteFramebuffers(1, &_id);
+            --tally->framebuffers;
+            break;
         case Kind::Program: glDeleteProgram(_id); break;
     }
 }
@@ -99,11 +123,8 @@ Program::Program(std::string_view vertex, std::string_view fragment, std::string
 void Program::ReleaseCompiler() {
     if (!std::exchange(compiler->linked, false)) return;
     glReleaseShaderCompiler();
-#ifdef __GLIBC__
-    // Its thousands of small blocks leave holes that the heap would keep resident, and the pictures that come next are
-    // mapped apart, so they would not fill them.
-    malloc_trim(0);
-#endif
+    // Its thousands of small blocks leave holes that the heap would keep resident.
+    GiveBackFreedPages(true);
 }
 
 void Program::Use() const { glUseProgram(_name.Id()); }
@@ -212,6 +233,7 @@ void Texture::Bind(int unit) const {
 
 Target::Target(Size size, Layout layout) : _size(size), _serial(++tally->targetsMade) {
     if (compiler->linked) ++tally->targetsBesideCompiler;
+    GiveBackFreedPages();
     Bind();
     if (layout == Layout::Multisampled) {
         AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples);
@@ -228,6 +250,7 @@ Target::Target(Size size, Layout layout) : _size(size), _serial(++tally->targets
 
 Target::Target(const Texture& picture) : _size(picture.Dimensions()), _serial(++tally->targetsMade) {
     if (compiler->linked) ++tally->targetsBesideCompiler;
+    GiveBackFreedPages();
     Bind();
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.Id(), 0);
     AttachRenderbuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, 0);

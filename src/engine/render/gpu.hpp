@@ -81,6 +81,7 @@ struct Tally {
     int compilerBuilds = 0;  // the compiler's library is built with the first program after it was let go
     int targetsMade = 0;
     int targetsBesideCompiler = 0;  // made while the compiler's library was held
+    int framebuffers = 0;           // living
 };
 const Tally& Counted();
 

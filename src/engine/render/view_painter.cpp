@@ -195,6 +195,12 @@ void ViewPainter::Paint(const DrawList& list, const QualityLevel& quality, const
     glDisable(GL_SCISSOR_TEST);
     if (_painted == _planned.size()) Plan(list, quality, target, area);
     Still* still = _planned[_painted++];
+    const auto small = [](const Still* view) { return view != nullptr && view->small; };
+    if (!list.visible.empty() && std::ranges::none_of(_planned, small)) {
+        Drop(Serves::Small);
+    } else if (std::ranges::all_of(_planned, small)) {
+        Drop(Serves::Bands);
+    }
     if (still != nullptr && still->changed) {
         if (still->replaces) {
             PaintChanges(*still, list, quality, target, redrawn);
@@ -420,6 +426,15 @@ void ViewPainter::EndFrame(bool painted) {
     gpu::Program::ReleaseCompiler();
 }
 
+// A view drawn small as it moves has stopped once no view of the frame is drawn so. Its layer and sun's map would
+// otherwise wait for thirty painted frames, few and far between at rest, beside the bands of samples that now draw it
+// at its size; and they go before those bands are made. The bands go as soon as every view of a frame is drawn small,
+// where they would wait for thirty frames beside the small layer and map.
+void ViewPainter::Drop(Serves serves) {
+    std::erase_if(_scratch, [&](const Scratch& entry) { return entry.serves == serves; });
+    if (serves == Serves::Small) _smallShadows.reset();
+}
+
 // A picture laid over what was there, as a preview or a multisampled view is, cannot be told from the list, and comes
 // with most scenes of models. A scene that is being prepared during a fade may show a gradient behind its models or
 // sparks, which its models do not tell either: their programs are linked then too, so that its first frame does not
@@ -445,7 +460,7 @@ void ViewPainter::PaintRoughly(const DrawList& list, const QualityLevel& quality
 void ViewPainter::PaintSmall(const DrawList& list, const QualityLevel& quality, const gpu::Target& target,
                              const Viewport& area) {
     const gpu::Size size = (SizeOf(area) + 1) / 2;
-    const gpu::Target& layer = ScratchTarget(size, Layout::ColorDepth);
+    const gpu::Target& layer = ScratchTarget(size, Layout::ColorDepth, Serves::Small);
     RunPasses(list, quality, layer, WholeOf(layer), true, std::nullopt, true);
     // Drawn rather than copied: the driver builds a copy that stretches when it is first asked for one, in that frame.
     target.Bind();
@@ -472,8 +487,8 @@ void ViewPainter::PaintMultisampled(const DrawList& list, const QualityLevel& qu
     constexpr int kBands = 2;
     const gpu::Size whole = target.Dimensions();
     const gpu::Size band(whole.x, (whole.y + kBands - 1) / kBands);
-    const gpu::Target& samples = ScratchTarget(band, Layout::Multisampled);
-    const gpu::Target& resolved = ScratchTarget(band, Layout::Color);
+    const gpu::Target& samples = ScratchTarget(band, Layout::Multisampled, Serves::Bands);
+    const gpu::Target& resolved = ScratchTarget(band, Layout::Color, Serves::Bands);
     for (int low = 0; low < whole.y; low += band.y) {
         const int bottom = std::max(rows.y, low);
         const int top = std::min(rows.y + rows.height, low + band.y);
@@ -541,11 +556,14 @@ void ViewPainter::Compose(const gpu::Target& picture, const gpu::Target& target,
     glDisable(GL_BLEND);
 }
 
-const gpu::Target& ViewPainter::ScratchTarget(gpu::Size size, Layout layout) {
+const gpu::Target& ViewPainter::ScratchTarget(gpu::Size size, Layout layout, Serves serves) {
     auto found = std::ranges::find_if(_scratch, [&](const Scratch& entry) {
-        return entry.into == 0 && entry.layout == layout && entry.target.Dimensions() == size;
+        return entry.into == 0 && entry.layout == layout && entry.serves == serves && entry.target.Dimensions() == size;
     });
-    if (found == _scratch.end()) found = _scratch.insert(_scratch.end(), {gpu::Target(size, layout), layout});
+    if (found == _scratch.end()) {
+        found =
+            _scratch.insert(_scratch.end(), {.target = gpu::Target(size, layout), .layout = layout, .serves = serves});
+    }
     found->idle = -1;
     return found->target;
 }
@@ -553,8 +571,9 @@ const gpu::Target& ViewPainter::ScratchTarget(gpu::Size size, Layout layout) {
 const gpu::Target& ViewPainter::DepthFor(const gpu::Target& target) {
     auto found = std::ranges::find_if(_scratch, [&](const Scratch& entry) { return entry.into == target.Serial(); });
     if (found == _scratch.end()) {
-        found =
-            _scratch.insert(_scratch.end(), {gpu::Target(target.Picture()), Layout::ColorDepth, 0, target.Serial()});
+        found = _scratch.insert(
+            _scratch.end(),
+            {.target = gpu::Target(target.Picture()), .layout = Layout::ColorDepth, .into = target.Serial()});
     }
     found->idle = -1;
     return found->target;

@@ -48,11 +48,14 @@ public:
     void Ready(const DrawList& list, const QualityLevel& quality);
 
 private:
+    // What a scratch target is drawn into for, where it matters when it may go.
+    enum class Serves { Any, Small, Bands };
     struct Scratch {
         gpu::Target target;
         gpu::Target::Layout layout;
         int idle = 0;  // frames painted since it was last used
         int into = 0;  // the serial of the target into whose picture it draws, if not into its own
+        Serves serves = Serves::Any;
     };
     struct Kept {
         gpu::Target target;
@@ -107,7 +110,8 @@ private:
     void RunPasses(const DrawList& list, const QualityLevel& quality, const gpu::Target& target, const Viewport& area,
                    bool wipe, const std::optional<Viewport>& clip = std::nullopt, bool small = false);
     void Compose(const gpu::Target& picture, const gpu::Target& target, const Viewport& area, Vec4 tint);
-    const gpu::Target& ScratchTarget(gpu::Size size, gpu::Target::Layout layout);
+    void Drop(Serves serves);
+    const gpu::Target& ScratchTarget(gpu::Size size, gpu::Target::Layout layout, Serves serves = Serves::Any);
     // A depth and stencil for drawing into the target's picture.
     const gpu::Target& DepthFor(const gpu::Target& target);
 

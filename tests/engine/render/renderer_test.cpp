@@ -18,6 +18,11 @@
 
 #include <GLES3/gl3.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
 
 namespace engine {
 namespace {
@@ -365,6 +370,57 @@ TEST_F(RendererTest, AViewDrawnInEveryOtherFrameKeepsItsBands) {
     beat(5);
     EXPECT_EQ(gpu::Counted().targetsMade, made);
 }
+
+// A view drawn small as its camera moves lets go of its bands of samples at once, and the first frame that draws it
+// at its size of its small layer and sun's map, where either would stay for thirty more painted frames beside the
+// other, and at rest few frames paint.
+TEST_F(RendererTest, AViewDrawnSmallAsItMovesHoldsOnlyWhatDrawsItSo) {
+    if (!Renderer::DrawsInSoftware()) GTEST_SKIP() << "a graphics card draws every frame with all its pixels";
+    Service<Quality>().SetLevel(4);
+    Camera::Main()->GetObject().SetPosition({0, 10, 0});
+    Drawn(Service<Renderer>());
+    Drawn(Service<Renderer>());
+    const int still = gpu::Counted().framebuffers;
+    Camera::Main()->GetObject().SetPosition({0.31F, 10, 0.17F});
+    Drawn(Service<Renderer>());
+    ASSERT_EQ(Service<Renderer>().Stats().smallViews, 1);
+    // A layer and a sun's map of half the size, without the band of samples, the band it is resolved into and the
+    // picture kept of the view, which moved.
+    EXPECT_EQ(gpu::Counted().framebuffers, still - 1);
+    Drawn(Service<Renderer>());
+    EXPECT_EQ(Service<Renderer>().Stats().smallViews, 0);
+    EXPECT_EQ(gpu::Counted().framebuffers, still);
+}
+
+#ifdef __GLIBC__
+std::size_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// A picture is mapped apart from the heap, which keeps the pages of blocks freed in it, as a scene's load and the
+// merges of a street leave them, unless it is asked to give them back.
+TEST_F(RendererTest, APictureIsMadeOnceTheHeapHasGivenBackWhatWasFreedInIt) {
+    constexpr std::size_t kBlock = std::size_t{64} << 10;
+    constexpr std::size_t kFreed = std::size_t{16} << 20;
+    std::vector<char*> blocks;
+    for (std::size_t made = 0; made < kFreed; made += kBlock) {
+        blocks.push_back(static_cast<char*>(std::malloc(kBlock)));
+        std::memset(blocks.back(), 1, kBlock);
+    }
+    // Held above them, so that the heap cannot shrink from its top.
+    char* above = static_cast<char*>(std::malloc(kBlock));
+    std::memset(above, 1, kBlock);
+    for (char* block : blocks) std::free(block);
+    const std::size_t before = ResidentBytes();
+    const gpu::Target picture({16, 16}, gpu::Target::Layout::Color);
+    EXPECT_LT(ResidentBytes() + kFreed / 2, before);
+    std::free(above);
+}
+#endif
 
 // Whether the renderer's next frame is the picture that a fresh one draws; or, when most of it was drawn roughly as it
 // moved, the frame after it.
