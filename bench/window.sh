@@ -15,10 +15,18 @@ finish() {
 cores=${BENCH_CORES:-$(($(nproc) - 2)),$(($(nproc) - 1))}
 export LP_NUM_THREADS=2
 
+# The first free display, unless BENCH_DISPLAY names one ("64").
 start_display() {
-    Xvfb -displayfd 3 -screen 0 600x1000x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-    started+=($!)
-    for _ in $(seq 100); do [[ -s $scratch/display ]] && break; sleep 0.05; done
+    if [[ -n ${BENCH_DISPLAY:-} ]]; then
+        Xvfb ":$BENCH_DISPLAY" -screen 0 600x1000x24 -nolisten tcp -noreset 2>"$scratch/xvfb.log" &
+        started+=($!)
+        for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$BENCH_DISPLAY ]] && break; sleep 0.05; done
+        echo "$BENCH_DISPLAY" >"$scratch/display"
+    else
+        Xvfb -displayfd 3 -screen 0 600x1000x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+        started+=($!)
+        for _ in $(seq 100); do [[ -s $scratch/display ]] && break; sleep 0.05; done
+    fi
     DISPLAY=:$(<"$scratch/display")
     export DISPLAY
 }

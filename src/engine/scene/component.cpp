@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/timers.hpp"
 #include "engine/scene/object.hpp"
+#include "engine/scene/scene_changes.hpp"
 #include "engine/scene/world.hpp"
 
 namespace engine {
@@ -60,6 +61,7 @@ void Component::Synchronise() {
     }
     const bool shouldRun = _enabled && !_dismantled && _object->IsActiveInHierarchy();
     if (shouldRun == _running) return;
+    CountSceneChange();
     _running = shouldRun;
     if (_running && !_started) Service<World>()._starting.emplace_back(this);
     Call(_running ? &Component::OnEnable : &Component::OnDisable);

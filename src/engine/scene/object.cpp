@@ -1,6 +1,7 @@
 #include "engine/scene/object.hpp"
 
 #include "engine/core/timers.hpp"
+#include "engine/scene/scene_changes.hpp"
 #include "engine/scene/world.hpp"
 
 #include <algorithm>
@@ -39,6 +40,7 @@ void Object::SetActive(bool active) {
 }
 
 void Object::Reactivate() {
+    CountSceneChange();
     std::vector<Handle<Component>> affected;
     UpdateActivity(affected);
     std::ranges::stable_sort(affected, {}, [](const Handle<Component>& component) { return component->WakeOrder(); });
@@ -70,7 +72,7 @@ void Object::MoveUnder(Object& parent, Keep keep) {
     const Vec3 scale = WorldScale();
     parent._children.push_back(Detach());
     _parent = &parent;
-    Invalidate();
+    Moved();
     if (keep == Keep::World) {
         SetPosition(position);
         SetRotation(rotation);
@@ -84,6 +86,7 @@ void Object::MoveUnder(Object& parent, Keep keep) {
 }
 
 std::unique_ptr<Object> Object::Detach() {
+    CountSceneChange();
     const auto place = _parent->_children.begin() + SiblingIndex();
     std::unique_ptr<Object> self = std::move(*place);
     _parent->_children.erase(place);
@@ -91,6 +94,7 @@ std::unique_ptr<Object> Object::Detach() {
 }
 
 Object& Object::AttachChild(std::string childName) {
+    CountSceneChange();
     Object& child = *_children.emplace_back(new Object());
     child.name = std::move(childName);
     child._parent = this;
@@ -98,6 +102,7 @@ Object& Object::AttachChild(std::string childName) {
 }
 
 Component& Object::Attach(std::unique_ptr<Component> component) {
+    CountSceneChange();
     component->_object = this;
     return *_components.emplace_back(std::move(component));
 }

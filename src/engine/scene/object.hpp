@@ -179,6 +179,10 @@ public:
     std::string tag;
     int layer = kDefaultLayer;
 
+    /// Has the changes to its pose and rectangle counted in `SceneChanges` from now on, as something drawn is made
+    /// from them. Others' are not, so that a turning windmill does not count as a change to the interface.
+    void Watch() const { _watched = true; }
+
 private:
     friend class ObjectLoader;
     friend class Scene;
@@ -203,6 +207,8 @@ private:
     }
 
     Vec2 AnchorPoint() const;
+    /// After a change to its own pose or rectangle.
+    void Moved();
     void Invalidate();
     void Refresh() const;
 
@@ -226,6 +232,7 @@ private:
 
     /// When an object is stale, so is all under it.
     mutable bool _stale = true;
+    mutable bool _watched = false;
     mutable Vec2 _size;
     mutable Mat4 _world;
 };

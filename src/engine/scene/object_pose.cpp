@@ -1,8 +1,14 @@
 #include "engine/scene/object.hpp"
+#include "engine/scene/scene_changes.hpp"
 
 #include <glm/ext/quaternion_common.hpp>
 
 namespace engine {
+
+void Object::Moved() {
+    if (_watched) CountSceneChange();
+    Invalidate();
+}
 
 void Object::Invalidate() {
     if (std::exchange(_stale, true)) return;
@@ -25,18 +31,24 @@ Vec2 Object::AnchorPoint() const {
 }
 
 void Object::SetLocalPosition(Vec3 position) {
-    _position = position - Vec3(AnchorPoint(), 0);
-    Invalidate();
+    // Layouts and tweens that hold write the same values again in every frame; that changes nothing drawn.
+    const Vec3 anchored = position - Vec3(AnchorPoint(), 0);
+    if (anchored == _position) return;
+    _position = anchored;
+    Moved();
 }
 
 void Object::SetLocalRotation(Quat rotation) {
-    _rotation = glm::normalize(rotation);
-    Invalidate();
+    const Quat normalised = glm::normalize(rotation);
+    if (normalised == _rotation) return;
+    _rotation = normalised;
+    Moved();
 }
 
 void Object::SetLocalScale(Vec3 scale) {
+    if (scale == _scale) return;
     _scale = scale;
-    Invalidate();
+    Moved();
 }
 
 void Object::ResetLocalPose() {
@@ -60,24 +72,28 @@ Vec3 Object::ToLocal(Vec3 worldPoint) const {
 }
 
 void Object::SetAnchors(Vec2 min, Vec2 max) {
+    if (min == _anchorMin && max == _anchorMax) return;
     _anchorMin = min;
     _anchorMax = max;
-    Invalidate();
+    Moved();
 }
 
 void Object::SetPivot(Vec2 pivot) {
+    if (pivot == _pivot) return;
     _pivot = pivot;
-    Invalidate();
+    Moved();
 }
 
 void Object::SetAnchoredPosition(Vec2 position) {
+    if (position == Vec2(_position)) return;
     _position = Vec3(position, _position.z);
-    Invalidate();
+    Moved();
 }
 
 void Object::SetSizeDelta(Vec2 delta) {
+    if (delta == _sizeDelta) return;
     _sizeDelta = delta;
-    Invalidate();
+    Moved();
 }
 
 void Object::StretchOverParent() {

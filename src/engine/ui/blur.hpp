@@ -16,6 +16,7 @@ public:
     float radius = 24;
 
     void Paint(Painter& painter, const Rect& rect) const override;
+    void FoldLook(LookDigest& digest) const override;
 };
 
 }  // namespace engine

@@ -87,6 +87,8 @@ void ApplyMask(const Object& object, Placement& placement) {
 
 /// Lists the object and its descendants. `item` is what it inherits, with its own transform already in it.
 void Visit(const Object& object, CanvasItem item, std::size_t layer, std::vector<CanvasLayer>& layers) {
+    // What the canvases draw is made from its pose, so a frame must hear of each change to it.
+    object.Watch();
     const Roles roles = RolesOf(object);
     if (Canvas* canvas = roles.canvas; canvas && canvas != item.canvas) {
         if (!canvas->IsEnabled()) return;
@@ -98,9 +100,11 @@ void Visit(const Object& object, CanvasItem item, std::size_t layer, std::vector
         }
     }
     if (const CanvasGroup* group = Enabled(roles.group)) {
+        layers[layer].groups.push_back(group);
         item.placement.alpha *= group->alpha;
         item.blocksRaycasts &= group->blocksRaycasts;
     }
+    if (roles.look) layers[layer].looks.push_back(roles.look);
     ApplyLook(object, roles.look, item.placement);
 
     for (const auto& component : object.ComponentList()) {

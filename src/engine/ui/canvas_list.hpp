@@ -9,6 +9,8 @@ namespace engine {
 
 class Camera;
 class Canvas;
+class CanvasGroup;
+class ControlLook;
 class Graphic;
 class ParticleSystem;
 
@@ -36,6 +38,10 @@ struct CanvasLayer {
     /// From the root's own space to the clip space of the whole screen.
     Mat4 canvasToClip{1};
     std::vector<CanvasItem> items;
+    /// The groups and looks that shaped its items' placements, whose fields a frame must compare to tell that
+    /// nothing changed.
+    std::vector<const CanvasGroup*> groups;
+    std::vector<const ControlLook*> looks;
 };
 
 /// All that the canvases show, from back to front: the one order for drawing and for the pointer.

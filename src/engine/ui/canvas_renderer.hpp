@@ -19,7 +19,9 @@ void PaintCanvases(Painter& painter, std::span<const CanvasLayer> layers, const 
 /// The service that draws the canvases into the renderer's frames. It touches GL only from the first frame on.
 ///
 /// A frame's canvases are painted before any camera draws, and kept; what they paint is compared with the last
-/// frame's, and only what reaches into the part of the frame that is drawn anew is sent to GL.
+/// frame's, and only what reaches into the part of the frame that is drawn anew is sent to GL. A frame in which
+/// nothing that they are painted from changed (the objects, as `SceneChanges` counts them, the graphics' looks, the
+/// groups, looks and canvases, the cameras) paints nothing, and keeps the last frame's calls.
 class CanvasRenderer final : public Overlay {
 public:
     CanvasRenderer();
@@ -31,8 +33,11 @@ public:
 
 private:
     struct Resources;
+    struct Sources;
 
     void Paint(int slot);
+    /// Whether this frame would paint what the last painted, which `_sources` were taken from.
+    bool PaintsAsBefore(const Renderer& renderer, std::span<Camera* const> cameras) const;
 
     Renderer& _renderer;
     std::unique_ptr<Resources> _resources;
@@ -43,6 +48,8 @@ private:
     /// What the last frame painted, and how often the atlas had been cleared by then; none when it cannot be told.
     std::optional<std::vector<PaintedPiece>> _painted;
     int _atlasClears = 0;
+    /// What the last frame painted was painted from; none when it cannot be told.
+    std::unique_ptr<Sources> _sources;
 };
 
 }  // namespace engine

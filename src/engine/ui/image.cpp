@@ -1,5 +1,7 @@
 #include "engine/ui/image.hpp"
 
+#include "engine/ui/look_digest.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -85,6 +87,12 @@ void Image::PaintWhole(Painter& painter, const Rect& rect) const {
     const float texelsPerUnit = static_cast<float>(picture.width) / art->size.x;
     const Vec4 edges = slices * texelsPerUnit;
     painter.Draw(rect, picture, Colors(), {{edges.x, edges.y}, {edges.z, edges.w}, 1 / texelsPerUnit});
+}
+
+void Image::FoldLook(LookDigest& digest) const {
+    Graphic::FoldLook(digest);
+    digest << sprite.Address() << preserveAspect << slices << bottomColor.has_value() << fill << fillAmount;
+    if (bottomColor) digest << *bottomColor;
 }
 
 }  // namespace engine

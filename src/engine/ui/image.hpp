@@ -31,6 +31,7 @@ public:
 
     Vec2 PreferredSize(float width = 0) const override;
     void Paint(Painter& painter, const Rect& rect) const override;
+    void FoldLook(LookDigest& digest) const override;
 
 protected:
     /// Paints all of it; the painter cuts away what is not filled.

@@ -1,5 +1,7 @@
 #include "engine/ui/label.hpp"
 
+#include "engine/ui/look_digest.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -120,6 +122,12 @@ void Label::Paint(Painter& painter, const Rect& /*rect*/) const {
     const float shrunk = std::sqrt(layout.size / std::max(size, layout.size));
     PaintText(painter, Shaped().shaped.Text(), layout, TextBox().min,
               {color, outlineColor, outline * shrunk, shadow * shrunk});
+}
+
+void Label::FoldLook(LookDigest& digest) const {
+    Graphic::FoldLook(digest);
+    digest << text << size << minSize << align << verticalAlign << wrap << lineHeight << outline << outlineColor
+           << shadow << richText << Service<Captions>().Revision() << Service<Fonts>().RegionalFace();
 }
 
 }  // namespace engine

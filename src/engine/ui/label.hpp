@@ -58,6 +58,7 @@ public:
     std::string LinkAt(Vec2 point) const;
 
     void Paint(Painter& painter, const Rect& rect) const override;
+    void FoldLook(LookDigest& digest) const override;
 
 private:
     struct Cache;

@@ -1,5 +1,7 @@
 #include "engine/ui/model_view.hpp"
 
+#include "engine/ui/look_digest.hpp"
+
 #include <cmath>
 
 #include "engine/core/clock.hpp"
@@ -21,6 +23,13 @@ void ModelView::Paint(Painter& painter, const Rect& rect) const {
                                .zoom = zoom,
                                .turning = spin != 0,
                                .tint = {color.r, color.g, color.b, color.a}});
+}
+
+void ModelView::FoldLook(LookDigest& digest) const {
+    Graphic::FoldLook(digest);
+    // What the subject's models show is told by the renderer, which keeps the picture while it holds.
+    digest << static_cast<const void*>(subject.Get()) << yaw << pitch << zoom << spin;
+    if (spin != 0) digest << Service<Clock>().RealTime();
 }
 
 }  // namespace engine

@@ -21,6 +21,7 @@ public:
     float spin = 0;
 
     void Paint(Painter& painter, const Rect& rect) const override;
+    void FoldLook(LookDigest& digest) const override;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/plate.hpp"
 
+#include "engine/ui/look_digest.hpp"
+
 #include <algorithm>
 
 #include "engine/ui/paint/plate_layers.hpp"
@@ -44,6 +46,11 @@ void Plate::PaintWhole(Painter& painter, const Rect& rect) const {
     if (face.rect.IsEmpty()) return;
     PaintPlateFace(painter, face, lip, lipShade, Colors());
     if (gloss > 0) PaintPlateGloss(painter, face, gloss, Color().WithAlpha(kGlossAlpha * color.a));
+}
+
+void Plate::FoldLook(LookDigest& digest) const {
+    Image::FoldLook(digest);
+    digest << radius << border << borderColor << lip << lipShade << gloss << shadow;
 }
 
 }  // namespace engine

@@ -25,6 +25,7 @@ public:
     float shadow = 0;
 
     void Paint(Painter& painter, const Rect& rect) const override;
+    void FoldLook(LookDigest& digest) const override;
 
 protected:
     void PaintWhole(Painter& painter, const Rect& rect) const override;

@@ -1,5 +1,7 @@
 #include "engine/ui/sunburst.hpp"
 
+#include "engine/ui/look_digest.hpp"
+
 #include <array>
 #include <cmath>
 
@@ -24,6 +26,12 @@ void Sunburst::Paint(Painter& painter, const Rect& rect) const {
     for (int ray = 0; ray < rays; ++ray) {
         painter.Polygon(std::array{PaintCorner{rect.Center(), white, color}, rim(2 * ray), rim(2 * ray + 1)});
     }
+}
+
+void Sunburst::FoldLook(LookDigest& digest) const {
+    Graphic::FoldLook(digest);
+    const Clock& clock = Service<Clock>();
+    digest << rays << speed << rate << (rate > 0 ? clock.LastBeat(rate) : clock.RealTime());
 }
 
 }  // namespace engine

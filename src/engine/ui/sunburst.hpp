@@ -19,6 +19,7 @@ public:
     float rate = 0;
 
     void Paint(Painter& painter, const Rect& rect) const override;
+    void FoldLook(LookDigest& digest) const override;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/asset_folder.hpp"
 #include "engine/platform/window.hpp"
@@ -9,7 +10,9 @@
 #include "engine/scene/scenes.hpp"
 #include "engine/scene/templates.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/canvas_list.hpp"
+#include "engine/ui/control_look.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/sprite_library.hpp"
@@ -199,6 +202,47 @@ TEST_F(CanvasTest, ASunburstTurnsOnTheBeatOfItsRateAndTheFramesBetweenDrawNothin
     EXPECT_EQ(framesDrawn(), 120);
     shine->Child(0)->Get<Sunburst>()->rate = 4;
     EXPECT_THAT(framesDrawn(), testing::AllOf(testing::Ge(7), testing::Le(9))) << "in two seconds";
+}
+
+// A frame in which nothing changed paints nothing and keeps the last frame's calls, so each kind of change must be
+// told from the still frame before it.
+TEST_F(CanvasTest, AStillInterfaceIsPaintedAnewForEachKindOfChangeToIt) {
+    struct Case {
+        const char* what;
+        std::function<void(Object& group, Image& box)> change;
+        Vec2 at;
+        const char* seen;
+    };
+    const Case cases[] = {
+        {"a colour", [](Object&, Image& box) { box.color = Color::Parse("#0000FF"); }, {0, 0}, "#0000FF"},
+        {"a fill", [](Object&, Image& box) { box.fillAmount = 0.5F; }, {150, 0}, "#000000"},
+        {"a group's alpha", [](Object& group, Image&) { group.Get<CanvasGroup>()->alpha = 0; }, {0, 0}, "#000000"},
+        {"a look's squash",
+         [](Object& group, Image&) { group.Get<ControlLook>()->squash = 0.1F; },
+         {150, 0},
+         "#000000"},
+        {"a position",
+         [](Object&, Image& box) { box.GetObject().SetLocalPosition({300, 0, 0}); },
+         {-150, 0},
+         "#000000"},
+        {"a size", [](Object& group, Image&) { group.SetSizeDelta({100, 100}); }, {150, 0}, "#000000"},
+        {"an object deactivated", [](Object&, Image& box) { box.GetObject().SetActive(false); }, {0, 0}, "#000000"},
+        {"a graphic disabled", [](Object&, Image& box) { box.SetEnabled(false); }, {0, 0}, "#000000"},
+    };
+    for (const Case& tried : cases) {
+        const Handle<Object> screen = Show(R"({"name": "Group", "rect": {"size": [400, 400]}, "CanvasGroup": {},
+            "ControlLook": {}, "children": [{"rect": {"anchor": "fill"}, "Image": {"color": "#FF0000"}}]})");
+        Object& group = *screen->Child(0);
+        for (int still = 0; still < 2; ++still) {
+            Redraw();
+            ASSERT_EQ(At(150, 0), "#FF0000") << tried.what;
+        }
+        tried.change(group, *group.Child(0)->Get<Image>());
+        Redraw();
+        EXPECT_EQ(At(tried.at.x, tried.at.y), tried.seen) << tried.what;
+        screen->Destroy();
+        Step();
+    }
 }
 
 TEST_F(CanvasTest, ALabelFollowsItsTextAndIsOutlined) {
