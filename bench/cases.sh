@@ -48,9 +48,11 @@ stop_playtest() {
     wait "$PLAYTEST_PID" || true
 }
 
-# A player this far on has long seen the boosters' lessons, and has a few of each.
+# A player this far on has long learnt to drag, turn and scroll, so that no hint's hand moves over a level, and has
+# seen the boosters' lessons and has a few of each.
 seasoned() {
     ask "pref Zarnik.Quarnel.QualityTuner.QualityLevel $1" >/dev/null
+    for lesson in ItemDrag ItemClickOn Tiaodrag; do ask "save tutorial_$lesson true" >/dev/null; done
     for booster in 1 2 3; do ask "pref Booster${booster}Tutorial 1" >/dev/null; done
     ask 'pref GameDataMeta {"booster1Count":9,"booster2Count":9,"booster3Count":9}' >/dev/null
 }

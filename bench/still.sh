@@ -3,8 +3,7 @@
 # real window (the saga map, the fullest level at rest, the furnished room with its pet), at a quality level (4
 # unless given), each started, left 4 s and then measured over SPAN seconds (15 unless set) as the user and system
 # time of all its threads, and of the game's own thread apart. Given several builds, the rounds alternate between
-# them, so that a load that changes falls on each alike. With LEARNT=1 the player has learnt the level's lessons, so that
-# no hint moves its hand over the level. A build folder that holds an Assets folder is run in it, with
+# them, so that a load that changes falls on each alike. A build folder that holds an Assets folder is run in it, with
 # that content, so that a build from before a change to the content plays with the content of its time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,16 +20,13 @@ fullest=$(fullest_level)
 # ticks PID: the user and system time of all its threads, and of its first thread, the game's, in clock ticks.
 ticks() { echo "$(awk '{print $14 + $15}' "/proc/$1/stat") $(awk '{print $14 + $15}' "/proc/$1/task/$1/stat")"; }
 
-lessons=()
-[[ ${LEARNT:-0} == 1 ]] && lessons=('save tutorial_ItemDrag true' 'save tutorial_ItemClickOn true' 'save tutorial_Tiaodrag true')
-
 place() {
     local name=$1 build=$2 dir
     dir=$scratch/player-$RANDOM
     mkdir "$dir"
     local args=()
     case $name in
-        level) player "$dir" "$quality" "save Level $fullest" "${lessons[@]}" && args=(--config "$scratch/meta.json" --scene mainScene) ;;
+        level) player "$dir" "$quality" "save Level $fullest" && args=(--config "$scratch/meta.json" --scene mainScene) ;;
         map) player "$dir" "$quality" ;;
         room) player "$dir" "$quality" \
             'pref GameDataMeta {"furnitureCurrentIndex":11,"roomCurrentIndex":2,"petBought":true}' &&
