@@ -125,6 +125,27 @@ TEST_F(Boosters, EachDoesItsWorkAndIsSpentOnlyWhenItDoes) {
     EXPECT_EQ(Progress::Gold(), 450);
 }
 
+// The new layer's cells count over the room that the truck was sized with, so a truck packed above its old roof is
+// filled past the whole.
+TEST_F(Boosters, ARaisedRoofsLayerCountsOverTheWhole) {
+    const std::string bar = Block(2, 1, 1);
+    ProvideLevel("2_2_3", {bar, bar, bar, bar, bar, Block(1, 1, 1), bar}, /*copies=*/kRoofLevel);
+    Start(kRoofLevel, 1000, /*introduced=*/true);
+    // All but a cell of the truck as it was sized.
+    for (int index = 0; index < 5; ++index) Hand().Place(ItemAt(index), 0, index % 3);
+    Hand().Place(ItemAt(5), 0, 2);
+    Click(kRoof);
+    Click(kBuy);
+    Click("InGameBoostersUIManager.OnClickUsePowerUp");
+    Wait(1.2);
+    ASSERT_EQ(LevelInPlay().yyyy, 3);
+    // Lifted onto the bars, into the new layer.
+    Hand().Place(ItemAt(6), 0, 0);
+    ASSERT_EQ(LevelInPlay().sceneBox.CountOccupied(3), 13);
+    EXPECT_FALSE(LevelInPlay().isCarRoof);
+    EXPECT_FLOAT_EQ(LevelInPlay().FillRatio(), 13.0F / 12);
+}
+
 /// On the screen: the middle of a card's step, and the tip of the tail that shows with it, its own or the card's.
 Vec2 MiddleOf(const Object& step) { return *ScreenPointOf(step, step.LocalRect().Center()); }
 Vec2 TailTipOf(const Object& step) {

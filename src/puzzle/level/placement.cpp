@@ -172,8 +172,10 @@ float SceneData::CountedRatio() const {
     int filled = sceneBox.CountOccupied(yyyy) - gridsFixedItemsCount;
     const Handle<BoostersLogic> boosters = BoostersLogic::sharedInstance();
     if (boosters && PreLoader::abTestsConfig->GameMeta) filled += boosters->crunshedExtraItemsCount;
-    // A crunched item's cubes count in full, and with spares on the shelf more may be crunched than the room holds.
-    return std::min(1.0F, static_cast<float>(filled) / static_cast<float>(room));
+    // A crunched item's cubes count in full, and with spares on the shelf more may be crunched than the truck holds:
+    // the count stops at the cells that it now has. A raised roof has more, over the room it was sized with.
+    const int holds = xxxx * yyyy * zzzz - gridsFixedItemsCount;
+    return static_cast<float>(std::min(filled, holds)) / static_cast<float>(room);
 }
 
 bool SceneData::HasNothingToPack() const {
