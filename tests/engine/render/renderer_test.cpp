@@ -392,7 +392,16 @@ TEST_F(RendererTest, AViewDrawnSmallAsItMovesHoldsOnlyWhatDrawsItSo) {
     EXPECT_EQ(gpu::Counted().framebuffers, still);
 }
 
-#ifdef __GLIBC__
+// The address sanitizer holds freed blocks in a heap of its own, which glibc cannot give back.
+#if defined(__SANITIZE_ADDRESS__)
+#define HEAP_OF_A_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HEAP_OF_A_SANITIZER
+#endif
+#endif
+
+#if defined(__GLIBC__) && !defined(HEAP_OF_A_SANITIZER)
 std::size_t ResidentBytes() {
     std::ifstream statm("/proc/self/statm");
     std::size_t pages = 0;
