@@ -2,6 +2,7 @@
 
 #include "puzzle/truck/floor_lights.hpp"
 #include "scenarios/puzzle_scenario.hpp"
+#include "screens/hud/main_ui.hpp"
 
 #include <fmt/core.h>
 
@@ -178,6 +179,24 @@ TEST_F(Landing, AnItemPulledOutIsSeenFlyingBackToTheShelf) {
     EXPECT_TRUE(item->GetObject().Find("CellEdges")->IsActive()) << "landed";
     Wait(1);
     EXPECT_FALSE(IsSaid("Back on the shelf")) << "after a while";
+}
+
+// Over an item at the shelf's left end, the word stood half off the screen.
+TEST_F(Landing, TheWordThatAnItemIsBackOnTheShelfIsWholeOnTheScreen) {
+    ProvideLevel("3_2_4", {Block(1, 1, 1), Block(2, 1, 1)});
+    Play();
+    const Item item = ItemAt(0);
+    Hand().Place(item, 0, 2);
+    Wait(0.5);
+    Hand().TakeOut(item);
+    ASSERT_FALSE(item->isCheLi);
+    Wait(0.5);
+    const Object& word = *Find<MainUi>()->gameInfo.backOnShelfWord;
+    ASSERT_TRUE(word.IsActiveInHierarchy());
+    const Rect rect = word.LocalRect();
+    const float at = word.AnchoredPosition().x;
+    EXPECT_GE(at + rect.min.x, 0);
+    EXPECT_LE(at + rect.max.x, 1080);
 }
 
 }  // namespace

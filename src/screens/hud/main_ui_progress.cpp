@@ -4,6 +4,7 @@
 
 #include "engine/core/clock.hpp"
 #include "engine/core/random.hpp"
+#include "engine/platform/input.hpp"
 #include "engine/scene/box_collider.hpp"
 #include "engine/scene/templates.hpp"
 #include "engine/ui/ui_tweens.hpp"
@@ -47,6 +48,8 @@ Rect TurnedBox(const Object& object, float scale) {
 /// Over the top of the item, where it lands.
 constexpr float kBackOnShelfAbove = 0.9F;
 constexpr float kBackOnShelfHoldSeconds = 0.9F;
+/// Between a word and the screen's side.
+constexpr float kScreenMargin = 24;
 
 }  // namespace
 
@@ -154,7 +157,11 @@ void MainUi::SayBackOnShelf(Handle<ItemData> item) {
     const Vec3 top = slot + (item->GetObject().Rotation() *
                              Vec3(item->bc->center.x, item->bc->size.y - 0.5F + kBackOnShelfAbove, item->bc->center.z));
     _backOnShelf.Kill();
-    word.SetAnchoredPosition(CameraManager::instance().WorldToScreenPoint(top));
+    // Over an item at the screen's edge it would be cut in half: it slides in until it is whole.
+    Vec2 at = CameraManager::instance().WorldToScreenPoint(top);
+    const Rect rect = word.LocalRect();
+    at.x = std::clamp(at.x, kScreenMargin - rect.min.x, kScreenSize.x - kScreenMargin - rect.max.x);
+    word.SetAnchoredPosition(at);
     word.SetLocalScale(0);
     word.SetActive(true);
     _backOnShelf = Sequence(word)
