@@ -48,13 +48,7 @@ place() {
     close "$pid"
 }
 
-echo "Load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores; on cores $cores; quality $quality"
-for ((round = 1; round <= rounds; ++round)); do
-    for build in "${builds[@]}"; do
-        for name in map level room; do place "$name" "$build"; done
-    done
-done
-echo "Load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
+alternate_places "$rounds" "${builds[@]}"
 echo
 echo '| Build, place | % of a core, each round | of which the game'"'"'s thread |'
 echo '|---|---|---|'

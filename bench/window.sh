@@ -76,3 +76,17 @@ cpu() {
 
 # peak PID: its peak resident memory in MiB.
 peak() { echo "$(($(awk '/VmHWM/ {print $2}' "/proc/$1/status") / 1024))"; }
+
+# alternate_places ROUNDS BUILD...: the caller's `place` for the map, the level and the room, each build in turn in each
+# round, so that a load that changes falls on each alike; the load before and after.
+alternate_places() {
+    local rounds=$1 round build name
+    shift
+    echo "Load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores; on cores $cores${quality:+; quality $quality}"
+    for ((round = 1; round <= rounds; ++round)); do
+        for build in "$@"; do
+            for name in map level room; do place "$name" "$build"; done
+        done
+    done
+    echo "Load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
+}
