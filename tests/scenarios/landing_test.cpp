@@ -1,5 +1,6 @@
 // What the floor shows of where a drag lands, played by the pointer as a player's finger plays it.
 
+#include "engine/ui/canvas.hpp"
 #include "puzzle/truck/floor_lights.hpp"
 #include "scenarios/puzzle_scenario.hpp"
 #include "screens/hud/main_ui.hpp"
@@ -183,20 +184,23 @@ TEST_F(Landing, AnItemPulledOutIsSeenFlyingBackToTheShelf) {
 
 // Over an item at the shelf's left end, the word stood half off the screen.
 TEST_F(Landing, TheWordThatAnItemIsBackOnTheShelfIsWholeOnTheScreen) {
-    ProvideLevel("3_2_4", {Block(1, 1, 1), Block(2, 1, 1)});
+    const std::string cube = Block(1, 1, 1);
+    ProvideLevel("3_2_4", {cube, cube, cube, cube, cube, cube, cube, cube, cube, cube});
     Play();
     const Item item = ItemAt(0);
     Hand().Place(item, 0, 2);
     Wait(0.5);
+    // The shelf's far end, so that the item's place at its start is by the screen's left side.
+    Run("drag 1000 420 40 420 0.3");
+    Wait(1.5);
     Hand().TakeOut(item);
     ASSERT_FALSE(item->isCheLi);
     Wait(0.5);
     const Object& word = *Find<MainUi>()->gameInfo.backOnShelfWord;
     ASSERT_TRUE(word.IsActiveInHierarchy());
     const Rect rect = word.LocalRect();
-    const float at = word.AnchoredPosition().x;
-    EXPECT_GE(at + rect.min.x, 0);
-    EXPECT_LE(at + rect.max.x, 1080);
+    EXPECT_GE(ScreenPointOf(word, rect.min)->x, 0);
+    EXPECT_LE(ScreenPointOf(word, rect.max)->x, 1080);
 }
 
 }  // namespace

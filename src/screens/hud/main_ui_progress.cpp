@@ -4,12 +4,12 @@
 
 #include "engine/core/clock.hpp"
 #include "engine/core/random.hpp"
-#include "engine/platform/input.hpp"
 #include "engine/scene/box_collider.hpp"
 #include "engine/scene/templates.hpp"
 #include "engine/ui/ui_tweens.hpp"
 #include "foundation/boot/pre_loader.hpp"
 #include "foundation/camera/camera_manager.hpp"
+#include "foundation/host/game_instance.hpp"
 #include "puzzle/game/game_controller.hpp"
 #include "puzzle/item/item_data.hpp"
 #include "puzzle/level/gameplay_controller.hpp"
@@ -157,10 +157,12 @@ void MainUi::SayBackOnShelf(Handle<ItemData> item) {
     const Vec3 top = slot + (item->GetObject().Rotation() *
                              Vec3(item->bc->center.x, item->bc->size.y - 0.5F + kBackOnShelfAbove, item->bc->center.z));
     _backOnShelf.Kill();
-    // Over an item at the screen's edge it would be cut in half: it slides in until it is whole.
+    // Over an item at the screen's edge it would be cut in half: it slides in until it is whole. Its place is taken
+    // from the middle of the canvas.
     Vec2 at = CameraManager::instance().WorldToScreenPoint(top);
     const Rect rect = word.LocalRect();
-    at.x = std::clamp(at.x, kScreenMargin - rect.min.x, kScreenSize.x - kScreenMargin - rect.max.x);
+    const float half = GameInstance::instance().CanvasMediumTransform()->Size().x / 2;
+    at.x = std::clamp(at.x, kScreenMargin - half - rect.min.x, half - kScreenMargin - rect.max.x);
     word.SetAnchoredPosition(at);
     word.SetLocalScale(0);
     word.SetActive(true);
